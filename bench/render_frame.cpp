@@ -1,11 +1,13 @@
 // The renderer on the 1,000-object screen at 1280 x 720, off-screen in software (CI has no
 // GPU): a changed frame (every graphic dirty: layout, meshes, draw list, one raycast, the
 // draw), an unchanged one (its "glyphs" counter: glyphs rasterised by the second frame, 0
-// when the atlas serves them all), 300 labels of 200 characters laid out again with the
+// when the atlas serves them all; "kept": the share of its frames that drew nothing, the
+// picture being the one already drawn), 300 labels of 200 characters laid out again with the
 // FreeType metric, and a frame of 200 card texts with eight inline icons each, drawn from a
 // text sprite sheet (argument 1) or as plain quads without one (argument 0).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,9 +63,12 @@ void BM_RenderFrameUnchanged(benchmark::State& state) {
     const std::uint64_t before = s.target.renderer()->glyphsRasterised();
     s.frame();
     state.counters["glyphs"] = static_cast<double>(s.target.renderer()->glyphsRasterised() - before);
+    const std::uint64_t kept = s.target.renderer()->stats().kept;
     for (auto _ : state)
         s.frame();
     state.counters["items"] = static_cast<double>(s.target.renderer()->stats().items);
+    state.counters["kept"] = static_cast<double>(s.target.renderer()->stats().kept - kept) /
+                             static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_RenderFrameUnchanged)->Unit(benchmark::kMillisecond);
 

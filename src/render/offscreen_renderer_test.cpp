@@ -556,5 +556,115 @@ TEST(OffscreenRenderer, SpriteEffectsAndEffectMaterialsWashWhatTheImageDraws) {
     }
 }
 
+
+TEST(OffscreenRenderer, AFrameWithNothingNewDrawsNothingAndAnyChangeDrawsAgain) {
+    constexpr Rgb kGreen{0, 255, 0}, kBlue{0, 0, 255};
+    struct Case {
+        const char* name;
+        void (*change)(Scene320& s, Image& box, OffscreenRenderer& target);
+        bool kept;
+        Probe probe;
+    };
+    const Case cases[] = {
+        {.name = "nothing changed keeps the picture",
+         .change = [](Scene320&, Image&, OffscreenRenderer&) {},
+         .kept = true,
+         .probe = {.name = "still red", .x = 20, .y = 20, .expected = kRed}},
+        {.name = "a colour set",
+         .change = [](Scene320&, Image& box, OffscreenRenderer&) { box.setColor(Color{0.f, 1.f, 0.f, 1.f}); },
+         .kept = false,
+         .probe = {.name = "green now", .x = 20, .y = 20, .expected = kGreen}},
+        {.name = "moved",
+         .change = [](Scene320&, Image& box, OffscreenRenderer&) {
+             box.rectTransform().setAnchoredPosition({150.f, 120.f});
+         },
+         .kept = false,
+         .probe = {.name = "gone from its old place", .x = 20, .y = 20, .expected = kBlack}},
+        {.name = "hidden",
+         .change = [](Scene320&, Image& box, OffscreenRenderer&) { box.gameObject().setActive(false); },
+         .kept = false,
+         .probe = {.name = "black", .x = 20, .y = 20, .expected = kBlack}},
+        {.name = "an image added",
+         .change = [](Scene320& s, Image&, OffscreenRenderer&) { s.box("Blue", 200, 100, 40, 40, Color{0.f, 0.f, 1.f, 1.f}); },
+         .kept = false,
+         .probe = {.name = "the new one shows", .x = 210, .y = 110, .expected = kBlue}},
+        {.name = "a group faded out",
+         .change = [](Scene320&, Image& box, OffscreenRenderer&) {
+             box.gameObject().addComponent<CanvasGroup>()->alpha = 0.f;
+         },
+         .kept = false,
+         .probe = {.name = "faded", .x = 20, .y = 20, .expected = kBlack}},
+        {.name = "a sprite effect turned on",
+         .change = [](Scene320&, Image& box, OffscreenRenderer&) {
+             box.gameObject().addComponent<SpriteEffect>(SpriteEffect::Kind::SepiaTint);
+         },
+         .kept = false,
+         // The whole sepia wash laid over the red.
+         .probe = {.name = "washed", .x = 20, .y = 20, .expected = {112, 66, 20}, .tolerance = 2}},
+        {.name = "pixels reach the sprite's texture",
+         .change = [](Scene320&, Image& box, OffscreenRenderer&) {
+             // Set before the first frame (white: a texture known by its size only), filled now.
+             box.sprite()->texture->rgba = std::make_shared<std::vector<std::uint8_t>>(
+                 std::vector<std::uint8_t>(4 * 4 * 4, 0));
+         },
+         .kept = false,
+         .probe = {.name = "the texture's black", .x = 20, .y = 20, .expected = kBlack}},
+        {.name = "the clear colour",
+         .change = [](Scene320&, Image&, OffscreenRenderer& target) {
+             target.renderer()->clearColor = Color{0.f, 0.f, 1.f, 1.f};
+         },
+         .kept = false,
+         .probe = {.name = "blue ground", .x = 200, .y = 150, .expected = kBlue}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene320 s;
+        Image* box = s.box("Red", 10, 10, 100, 50, Color{1.f, 0.f, 0.f, 1.f});
+        box->setSprite(Sprite::create("pending", 4, 4));
+        OffscreenRenderer target(320, 180);
+        s.engine.step(0.02);
+        ASSERT_EQ(target.render(s.engine), "");
+        ASSERT_GT(target.renderer()->stats().items, 0u);
+        const std::uint64_t kept = target.renderer()->stats().kept;
+        c.change(s, *box, target);
+        s.engine.step(0.02);
+        ASSERT_EQ(target.render(s.engine), "");
+        EXPECT_EQ(target.renderer()->stats().kept - kept, c.kept ? 1u : 0u);
+        if (c.kept) {
+            EXPECT_EQ(target.renderer()->stats().items, 0u);
+        }
+        expectPixels(target.pixels(), {c.probe});
+    }
+}
+
+TEST(OffscreenRenderer, ParticlesDrawEveryFrameAndACameraTargetDrawsAfresh) {
+    Scene320 s;
+    s.box("Red", 10, 10, 100, 50, Color{1.f, 0.f, 0.f, 1.f});
+    OffscreenRenderer target(320, 180);
+    s.engine.step(0.02);
+    target.render(s.engine);
+    target.render(s.engine);
+    ASSERT_EQ(target.renderer()->stats().kept, 1u);
+    // A camera's picture replaces the surface's: the next frame cannot keep it.
+    GameObject* cameraObject = s.engine.createObject("Camera");
+    auto* camera = cameraObject->addComponent<anim::CameraComponent>();
+    EXPECT_EQ(target.renderCamera(s.engine, *camera), "");
+    target.render(s.engine);
+    EXPECT_EQ(target.renderer()->stats().kept, 1u);
+    expectPixels(target.pixels(), {{.name = "red again", .x = 20, .y = 20, .expected = kRed}});
+    s.engine.destroy(cameraObject);
+    s.engine.step(0.02);
+    target.render(s.engine);
+    target.render(s.engine);
+    EXPECT_EQ(target.renderer()->stats().kept, 2u);
+    // Particles move by themselves.
+    UiFactory::object("Sparks", s.canvas, {10.f, 10.f})->addComponent<anim::ParticleRenderer>();
+    s.engine.step(0.02);
+    const std::uint64_t kept = target.renderer()->stats().kept;
+    target.render(s.engine);
+    target.render(s.engine);
+    EXPECT_EQ(target.renderer()->stats().kept, kept);
+}
+
 }  // namespace
 }  // namespace qm::render

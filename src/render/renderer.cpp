@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <boost/container_hash/hash.hpp>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_effect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_sprite_sheet.h"
 #include "engine/video/video_player.h"
 
 namespace qm::render {
@@ -130,6 +132,17 @@ void Renderer::draw(engine::Engine& engine) {
         return;
     textures_->sweep();
     findByType(engine);
+    if (only_) {
+        // A camera's target replaces what the surface held.
+        drawn_.reset();
+    } else {
+        const std::optional<PictureKey> key = pictureKey(engine);
+        if (key && drawn_ && *key == *drawn_) {
+            ++stats_.kept;
+            return;
+        }
+        drawn_ = key;
+    }
     mainCameraFound_ = false;
     height_ = static_cast<float>(engine.screen().height());
     setClip(nullptr);
@@ -207,6 +220,70 @@ void Renderer::draw(engine::Engine& engine) {
             drawVideos(engine, true);
     }
     setClip(nullptr);
+}
+
+std::optional<Renderer::PictureKey> Renderer::pictureKey(engine::Engine& engine) {
+    for (const auto* p : particleRenderers_)
+        if (p->isActiveAndEnabled())
+            return std::nullopt;
+    for (const engine::VideoPlayer* v : videoPlayers_)
+        if (v->isActiveAndEnabled())
+            return std::nullopt;
+    std::size_t looks = 0;
+    const auto mix = [&looks](auto value) { boost::hash_combine(looks, value); };
+    const auto mixColor = [&mix](engine::Color c) {
+        mix(c.r);
+        mix(c.g);
+        mix(c.b);
+        mix(c.a);
+    };
+    const auto mixRect = [&mix](const Rect& r) {
+        mix(r.x);
+        mix(r.y);
+        mix(r.width);
+        mix(r.height);
+    };
+    mixColor(clearColor);
+    for (const engine::anim::CameraComponent* camera : engine::anim::CameraComponent::allCameras()) {
+        mix(static_cast<const void*>(camera));
+        mixRect(camera->pixelRect());
+        mixColor(camera->backgroundColor);
+    }
+    // Neither do sprite effects, material washes, pixels that reach a texture after its
+    // graphic was built, or sprites added to a text's sheets.
+    const auto mixTexture = [&mix](const std::shared_ptr<engine::Texture>& texture) {
+        mix(static_cast<const void*>(texture.get()));
+        mix(static_cast<const void*>(texture ? texture->rgba.get() : nullptr));
+    };
+    const auto mixSheet = [&mix](const engine::TextSpriteSheet* sheet) {
+        mix(static_cast<const void*>(sheet));
+        mix(sheet ? sheet->size() : 0);
+    };
+    mixSheet(engine::TextSpriteSheet::standard().get());
+    for (const DrawItem& item : engine.canvases().drawList()) {
+        if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
+            if (image->sprite())
+                mixTexture(image->sprite()->texture);
+        } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic)) {
+            mixTexture(raw->texture());
+        } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+            mixSheet(text->spriteSheet().get());
+        }
+        if (item.object)
+            for (std::size_t i = 0; i < item.object->componentCount(); ++i)
+                if (const auto* effect = dynamic_cast<const engine::SpriteEffect*>(item.object->componentAt(i))) {
+                    mix(effect->enabled());
+                    mixColor(effect->overlay());
+                }
+        if (item.graphic && item.graphic->material())
+            if (const auto look = engine::SpriteEffect::materialOverlay(*item.graphic->material()))
+                mixColor(*look);
+    }
+    return PictureKey{.engine = &engine,
+                      .picture = engine.canvases().pictureRevision(),
+                      .width = surface_->w,
+                      .height = engine.screen().height(),
+                      .looks = looks};
 }
 
 void Renderer::drawCamera(engine::Engine& engine, const engine::anim::CameraComponent& camera) {

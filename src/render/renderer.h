@@ -19,8 +19,12 @@
 // other triangles go through SDL's software renderer on the same surface.
 //
 // It reads the draw list as the last canvas update left it and changes nothing in the engine.
+// A frame whose picture is the one already on the target (the same canvas picture revision,
+// screen, cameras and sprite effects, and no particles or videos, which move by themselves)
+// draws nothing: the target keeps its pixels, and stats count it as kept.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,6 +62,7 @@ struct RenderStats {
     std::uint64_t frames = 0;
     std::uint64_t items = 0;      // graphics drawn in the last frame
     std::uint64_t particles = 0;  // particles drawn in the last frame
+    std::uint64_t kept = 0;       // frames that drew nothing, their picture already there
 };
 
 class Renderer {
@@ -85,6 +90,17 @@ class Renderer {
 
   private:
     struct Layered;
+    // What decides the pixels of a frame beside the draw list's items, which the canvases'
+    // picture revision follows.
+    struct PictureKey {
+        const engine::Engine* engine = nullptr;
+        std::uint64_t picture = 0;
+        int width = 0, height = 0;
+        std::uint64_t looks = 0;  // clear colour, cameras, sprite effects, material washes
+        constexpr bool operator==(const PictureKey&) const = default;
+    };
+    // The frame's key; none when something moves by itself (particles, videos).
+    std::optional<PictureKey> pictureKey(engine::Engine& engine);
     void drawItem(const engine::DrawItem& item);
     // The sprite effects of the item's object, laid over what drawItem drew.
     void drawSpriteEffects(const engine::DrawItem& item);
@@ -137,6 +153,7 @@ class Renderer {
     std::vector<const engine::VideoPlayer*> videoPlayers_;
     const engine::anim::CameraComponent* mainCamera_ = nullptr;
     bool mainCameraFound_ = false;
+    std::optional<PictureKey> drawn_;  // the picture on the target, when known
 };
 
 }  // namespace qm::render

@@ -214,11 +214,15 @@ void Window::present(engine::Engine& engine) {
                              "render: can't show a " + std::to_string(w) + "x" + std::to_string(h) +
                                  " frame: " + (frame_->error().empty() ? SDL_GetError() : frame_->error()));
     }
+    const std::uint64_t kept = frame_->renderer() ? frame_->renderer()->stats().kept : 0;
     frame_->draw(engine);
+    // A kept frame is the picture the texture already holds.
+    const bool fresh = !frame_->renderer() || frame_->renderer()->stats().kept == kept;
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     if (shown_ && frame_->data()) {
-        SDL_UpdateTexture(shown_, nullptr, frame_->data(), frame_->stride());
+        if (fresh)
+            SDL_UpdateTexture(shown_, nullptr, frame_->data(), frame_->stride());
         SDL_RenderCopy(sdl_, shown_, nullptr, nullptr);
     }
     if (capture_)

@@ -134,15 +134,18 @@ using template_parts::button;
 using template_parts::label;
 
 // The deck list bar: title, sort button, rows, create and craft buttons, the champion notice.
-EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float height) {
+EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l) {
     auto* panel = UiFactory::image("DeckList", &bars, kPanel);
     UiFactory::stretch(panel->gameObject());
     GameObject* root = &panel->gameObject();
     auto* list = root->addComponent<EditDecksUI>();
-    label("Title", root, text("collection_decks_title"), 30, {-40.f, height / 2 - 40.f},
-          {l.barWidth - 120.f, 50.f});
+    // The title row keeps the top edge and the buttons the bottom one, on a bar as tall as the
+    // screen gives it.
+    auto* title = label("Title", root, text("collection_decks_title"), 30, {}, {l.barWidth - 120.f, 50.f});
+    UiFactory::pin(title->gameObject(), {0.5f, 1.f}, {-40.f, -40.f});
 
-    auto* sort = sortButton(root, {l.barWidth / 2 - 50.f, height / 2 - 40.f});
+    auto* sort = sortButton(root, {});
+    UiFactory::pin(sort->gameObject(), {0.5f, 1.f}, {l.barWidth / 2 - 50.f, -40.f});
     sort->gameObject().addComponent<TooltipCore>();
     engine::Ref<EditDecksUI> held(list);
     sort->_onClick = [held] {
@@ -159,12 +162,12 @@ EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float he
     list->content = content;
     list->deckToInstance = "CollectionDeckRow";
 
-    list->_createButton =
-        engine::Ref<engine::Button>(button("Create", root, text("collection_new_deck"), kButton,
-                                           {0.f, -height / 2 + 100.f}, {l.barWidth - 40.f, 56.f}));
-    list->_craftButton =
-        engine::Ref<engine::Button>(button("Craft", root, text("collection_craft"), kRow,
-                                           {0.f, -height / 2 + 40.f}, {l.barWidth - 40.f, 48.f}));
+    list->_createButton = engine::Ref<engine::Button>(
+        button("Create", root, text("collection_new_deck"), kButton, {}, {l.barWidth - 40.f, 56.f}));
+    UiFactory::pin(list->_createButton->gameObject(), {0.5f, 0.f}, {0.f, 100.f});
+    list->_craftButton = engine::Ref<engine::Button>(
+        button("Craft", root, text("collection_craft"), kRow, {}, {l.barWidth - 40.f, 48.f}));
+    UiFactory::pin(list->_craftButton->gameObject(), {0.5f, 0.f}, {0.f, 40.f});
     auto* empty = label("EmptyChampion", root, "", 22, {0.f, 0.f}, {l.barWidth - 40.f, 120.f});
     empty->setHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     list->_textEmptyChampion = engine::Ref<engine::Text>(empty);
@@ -197,13 +200,14 @@ void buildDeckRow(GameObject& row) {
 
 // The deck editor bar: title, count, the rows in a scroll view (the auto-complete button after
 // the last row), the done button; the effect, blocking and loading layers over them.
-EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l, float height) {
+EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l) {
     auto* panel = UiFactory::image("DeckEditor", &bars, kPanel);
     UiFactory::stretch(panel->gameObject());
     GameObject* root = &panel->gameObject();
     auto* editor = root->addComponent<EditDeckUI>();
-    editor->_textCount = engine::Ref<engine::Text>(
-        label("Count", root, "", 26, {0.f, height / 2 - 90.f}, {l.barWidth - 40.f, 40.f}));
+    editor->_textCount =
+        engine::Ref<engine::Text>(label("Count", root, "", 26, {}, {l.barWidth - 40.f, 40.f}));
+    UiFactory::pin(editor->_textCount->gameObject(), {0.5f, 1.f}, {0.f, -90.f});
 
     GameObject* container = UiFactory::object("Container", root);
     UiFactory::stretch(*container, 10.f, 90.f, 10.f, 120.f);
@@ -228,8 +232,8 @@ EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l, float h
             e->clickCompleteDeck();
     });
 
-    auto* done = button("Done", root, text("button_done"), kButton, {0.f, -height / 2 + 45.f},
-                        {l.barWidth - 40.f, 56.f});
+    auto* done = button("Done", root, text("button_done"), kButton, {}, {l.barWidth - 40.f, 56.f});
+    UiFactory::pin(done->gameObject(), {0.5f, 0.f}, {0.f, 45.f});
     editor->_doneButton = engine::Ref<engine::Button>(done);
     done->onClick.addListener([held] {
         if (EditDeckUI* e = held.get())
@@ -246,7 +250,7 @@ EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l, float h
     auto* loading = label("Loading", root, "...", 40, {0.f, 0.f}, {200.f, 60.f});
     loading->gameObject().setActive(false);
     editor->_loading = engine::Ref<GameObject>(&loading->gameObject());
-    deckEditorParts(*editor, *root, l.barWidth, height);
+    deckEditorParts(*editor, *root, l.barWidth);
     return editor;
 }
 
@@ -456,14 +460,14 @@ void buildCollectionView(GameObject& root, const CollectionLayout& l) {
     barsRect.setAnchoredPosition({l.barWidth / 2 + 20.f, -kHeaderHeight / 2});
     auto* bars = barsObject->addComponent<EditBarsUI>();
     controller->editBars = engine::Ref<EditBarsUI>(bars);
-    EditDecksUI* deckList = buildDeckList(*barsObject, l, 1080.f - kHeaderHeight - 20.f);
+    EditDecksUI* deckList = buildDeckList(*barsObject, l);
     bars->listBars.emplace_back(deckList);
     bars->_defaultBar = engine::Ref<EditBarUI>(deckList);
     deckList->gameObject().setActive(false);
-    EditDeckUI* editor = buildDeckEditor(*barsObject, l, 1080.f - kHeaderHeight - 20.f);
+    EditDeckUI* editor = buildDeckEditor(*barsObject, l);
     bars->listBars.emplace_back(editor);
     editor->gameObject().setActive(false);
-    EditCraftUI* craft = massBreakBar(*barsObject, l.barWidth, 1080.f - kHeaderHeight - 20.f);
+    EditCraftUI* craft = massBreakBar(*barsObject, l.barWidth);
     bars->listBars.emplace_back(craft);
     craft->gameObject().setActive(false);
 

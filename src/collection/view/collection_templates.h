@@ -67,12 +67,12 @@ engine::Button* button(const std::string& name, engine::GameObject* parent,
 engine::ScrollRect* verticalScroll(const std::string& name, engine::GameObject* parent,
                                    engine::Color backdrop);
 // The mass break bar under the side bars' container (craft/edit_craft_templates.cpp).
-EditCraftUI* massBreakBar(engine::GameObject& bars, float width, float height);
+EditCraftUI* massBreakBar(engine::GameObject& bars, float width);
 // The deck sort button: one caption per sort state, the state's shown.
 SortDecksButton* sortButton(engine::GameObject* parent, engine::Vector2 at);
 // The deck editor's title, cosmetic bars and, over the whole bar, the drop zone
 // (deck_editor/deck_editor_templates.cpp).
-void deckEditorParts(EditDeckUI& editor, engine::GameObject& root, float width, float height);
+void deckEditorParts(EditDeckUI& editor, engine::GameObject& root, float width);
 // The filter button, mana row and search field under the card book (filters/filter_templates.cpp).
 void bookFilterBar(engine::GameObject& parent, CardsBookUI& book, engine::Vector2 at, float width);
 // A vertical toggle with its caption, as the filters use them.

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_system.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -40,7 +41,24 @@ Affine2 worldOf(const Transform& t) {
     return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
 }
 
+// A new picture revision, unique across engines: a renderer that outlives one engine never
+// takes another's picture for its own.
+std::uint64_t newPicture() {
+    static std::atomic<std::uint64_t> pictures{0};
+    return ++pictures;
+}
+
 }  // namespace
+
+bool DrawItem::drawsAs(const DrawItem& o) const {
+    const auto same = [](const Affine2& x, const Affine2& y) {
+        return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+    };
+    return graphic == o.graphic && object == o.object && canvas == o.canvas && mesh == o.mesh &&
+           same(toScreen, o.toScreen) && screenRect == o.screenRect && clipped == o.clipped &&
+           (!clipped || clip == o.clip) && tint == o.tint && sortingLayer == o.sortingLayer &&
+           sortingOrder == o.sortingOrder;
+}
 
 CanvasSystem::CanvasSystem(Engine& engine) : engine_(&engine) {}
 
@@ -260,6 +278,7 @@ void CanvasSystem::meshes() {
 }
 
 void CanvasSystem::buildDrawList() {
+    drawList_.swap(previousDrawList_);
     drawList_.clear();
     batches_.clear();
     for (std::size_t i = 0; i < nodes_.size(); ++i)
@@ -296,6 +315,11 @@ void CanvasSystem::buildDrawList() {
             drawList_.push_back(item);
         }
     }
+    const bool same = std::equal(drawList_.begin(), drawList_.end(), previousDrawList_.begin(),
+                                 previousDrawList_.end(),
+                                 [](const DrawItem& a, const DrawItem& b) { return a.drawsAs(b); });
+    if (!same)
+        pictureRevision_ = newPicture();
 }
 
 void CanvasSystem::update() {
@@ -312,7 +336,10 @@ void CanvasSystem::update() {
     measure();
     notifySizes();
     transitions();
+    const std::uint64_t rebuilt = meshRebuilds_;
     meshes();
+    if (meshRebuilds_ != rebuilt)
+        pictureRevision_ = newPicture();
     buildDrawList();
     drawRevision_ = revision;
     ++updates_;

@@ -10,7 +10,8 @@
 //   6. selectable transitions and tint fades move on
 //   7. dirty graphics rebuild their meshes (an unchanged graphic keeps its mesh)
 //   8. the draw list: every graphic in draw order, bottom first
-// A frame in which nothing changed allocates nothing and rebuilds no mesh.
+// A frame in which nothing changed allocates nothing, rebuilds no mesh and keeps the picture
+// revision: a renderer that drew that revision has nothing new to draw.
 //
 // The draw list is what the render hook draws and what pointer rays walk (top first).
 #include <cstdint>
@@ -48,6 +49,9 @@ struct DrawItem {
     int sortingLayer = 0;
     int sortingOrder = 0;
     bool raycastable = false;
+
+    // Draws the same pixels (the mesh's content aside, which the picture revision follows).
+    bool drawsAs(const DrawItem& o) const;
 };
 
 class CanvasSystem {
@@ -78,6 +82,9 @@ class CanvasSystem {
     float groupAlphaOf(const GameObject& object);
 
     std::uint64_t meshRebuilds() const { return meshRebuilds_; }
+    // Moves on at an update whose draw list differs from the last one (an item added, gone,
+    // moved, clipped, tinted, reordered) or that rebuilt a mesh; else it stays.
+    std::uint64_t pictureRevision() const { return pictureRevision_; }
     std::uint64_t updates() const { return updates_; }
 
   private:
@@ -130,9 +137,11 @@ class CanvasSystem {
     std::unordered_map<const GameObject*, int> index_;
     std::vector<int> batches_;
     std::vector<DrawItem> drawList_;
+    std::vector<DrawItem> previousDrawList_;  // swapped with drawList_: no allocation once warm
     std::uint64_t builtRevision_ = ~std::uint64_t{0};
     std::uint64_t drawRevision_ = ~std::uint64_t{0};
     std::uint64_t meshRebuilds_ = 0, updates_ = 0;
+    std::uint64_t pictureRevision_ = 0;
     bool updating_ = false;
 };
 

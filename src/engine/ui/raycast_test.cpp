@@ -199,6 +199,149 @@ TEST(CoveredControls, AreThoseWhoseCentreAnotherControlTakes) {
     }
 }
 
+// What a player sees of a control must lie on the screen: the driver names each one whose
+// visible part the screen's edge cuts.
+TEST(ControlsOutsideScreen, AreThoseTheScreensEdgeCuts) {
+    struct Case {
+        const char* name;
+        Vector2 centre;
+        Vector2 size;
+        bool interactable = true;
+        bool inMask = false;  // under a mask 200 wide at the screen's left edge
+        float groupAlpha = 1.f;
+        Names expected;
+    };
+    // The screen is 1920 x 1080; rectangles are named by their lower left corner.
+    const Case cases[] = {
+        {.name = "inside", .centre = {500.f, 500.f}, .size = {100.f, 60.f}, .expected = {}},
+        {.name = "touching the corner", .centre = {50.f, 1050.f}, .size = {100.f, 60.f}, .expected = {}},
+        {.name = "above the top edge", .centre = {500.f, 1070.f}, .size = {100.f, 60.f},
+         .expected = {"Canvas/Button at 450.0,1040.0 100.0x60.0"}},
+        {.name = "past the left edge", .centre = {20.f, 500.f}, .size = {100.f, 60.f},
+         .expected = {"Canvas/Button at -30.0,470.0 100.0x60.0"}},
+        {.name = "past the right edge", .centre = {1900.f, 500.f}, .size = {100.f, 60.f},
+         .expected = {"Canvas/Button at 1850.0,470.0 100.0x60.0"}},
+        {.name = "below the bottom edge", .centre = {500.f, 10.f}, .size = {100.f, 60.f},
+         .expected = {"Canvas/Button at 450.0,-20.0 100.0x60.0"}},
+        {.name = "wholly off the screen", .centre = {-500.f, 500.f}, .size = {100.f, 60.f},
+         .expected = {"Canvas/Button at -550.0,470.0 100.0x60.0"}},
+        {.name = "a disabled button is no control", .centre = {500.f, 1070.f}, .size = {100.f, 60.f},
+         .interactable = false, .expected = {}},
+        {.name = "its mask cuts what the screen would", .centre = {20.f, 500.f}, .size = {100.f, 60.f},
+         .inMask = true, .expected = {}},
+        {.name = "scrolled out of its mask", .centre = {400.f, 500.f}, .size = {100.f, 60.f},
+         .inMask = true, .expected = {}},
+        {.name = "a faded out panel", .centre = {500.f, 1070.f}, .size = {100.f, 60.f},
+         .groupAlpha = 0.f, .expected = {}},
+        {.name = "a backdrop larger than the screen", .centre = {960.f, 540.f}, .size = {2400.f, 1400.f},
+         .expected = {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiWorld world;
+        GameObject* parent = world.canvas;
+        if (c.inMask) {
+            Image* mask = world.box("Mask", {100.f, 500.f}, {200.f, 400.f});
+            mask->raycastTarget = false;
+            mask->gameObject().addComponent<RectMask2D>();
+            parent = &mask->gameObject();
+        }
+        Image* button = world.box("Button", c.centre, c.size);
+        if (c.inMask) {
+            button->gameObject().setParent(parent, false);
+            // The mask's lower left corner is the screen point (0, 300).
+            button->rectTransform().setAnchoredPosition(c.centre - Vector2{0.f, 300.f});
+        }
+        button->gameObject().addComponent<Button>()->interactable = c.interactable;
+        if (c.groupAlpha < 1.f)
+            button->gameObject().addComponent<CanvasGroup>()->alpha = c.groupAlpha;
+        world.engine.step(0.25);
+        Names expected;
+        for (const std::string& e : c.expected)
+            expected.push_back(e);
+        EXPECT_EQ(world.driver.controlsOutsideScreen(), expected);
+    }
+}
+
+// The canvases the screens are built on keep the whole 1920 x 1080 design on any screen: one
+// side matches the screen, the other gains room.
+TEST(CanvasScaler, ScreenCanvasesMatchTheWidthOrTheHeightByAspect) {
+    struct Case {
+        const char* name;
+        Vector2 screen;
+        Vector2 canvas;  // in canvas units
+    };
+    const Case cases[] = {
+        {.name = "16:9 is the design", .screen = {1920, 1080}, .canvas = {1920, 1080}},
+        {.name = "21:9 matches the height and widens", .screen = {2560, 1080}, .canvas = {2560, 1080}},
+        {.name = "5:4 matches the width and grows taller", .screen = {1280, 1024}, .canvas = {1920, 1536}},
+        {.name = "4:3 matches the width", .screen = {1024, 768}, .canvas = {1920, 1440}},
+        {.name = "a small 16:9 window scales down whole", .screen = {1280, 720}, .canvas = {1920, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiWorld w;
+        w.engine.screen().setSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+        w.engine.step(0.25);
+        const RectTransform& rt = *w.canvas->rectTransform();
+        EXPECT_NEAR(rt.sizeDelta().x, c.canvas.x, 0.5f);
+        EXPECT_NEAR(rt.sizeDelta().y, c.canvas.y, 0.5f);
+        Rect r;
+        ASSERT_TRUE(w.engine.canvases().screenRectOf(*w.canvas, r));
+        EXPECT_NEAR(r.width, c.screen.x, 0.5f);
+        EXPECT_NEAR(r.height, c.screen.y, 0.5f);
+    }
+}
+
+// A renderer redraws only when the picture revision moves: it must move for every change that
+// shows, and stay for a frame in which nothing changed.
+TEST(PictureRevision, MovesWithEveryChangeThatShowsAndOnlyThen) {
+    struct Case {
+        const char* name;
+        void (*change)(UiWorld& w, Image& box);
+        bool moves;
+    };
+    const Case cases[] = {
+        {.name = "nothing", .change = [](UiWorld&, Image&) {}, .moves = false},
+        {.name = "the same colour set again", .change = [](UiWorld&, Image& b) { b.setColor(b.color()); },
+         .moves = false},
+        {.name = "a frame of time passing", .change = [](UiWorld& w, Image&) { w.engine.step(0.25); },
+         .moves = false},
+        {.name = "a colour", .change = [](UiWorld&, Image& b) { b.setColor(Color{1.f, 0.f, 0.f, 1.f}); },
+         .moves = true},
+        {.name = "a move",
+         .change = [](UiWorld&, Image& b) { b.rectTransform().setAnchoredPosition({10.f, 10.f}); },
+         .moves = true},
+        {.name = "a parent scaled",
+         .change = [](UiWorld& w, Image&) { w.engine.findObject("Canvas/Panel")->transform().setLocalScale({2.f, 2.f, 1.f}); },
+         .moves = true},
+        {.name = "hidden", .change = [](UiWorld&, Image& b) { b.gameObject().setActive(false); }, .moves = true},
+        {.name = "a sibling added", .change = [](UiWorld& w, Image&) { w.box("Other", {50.f, 50.f}, {10.f, 10.f}); },
+         .moves = true},
+        {.name = "sent to the back",
+         .change = [](UiWorld& w, Image&) { w.engine.findObject("Canvas/Panel")->setAsFirstSibling(); },
+         .moves = true},
+        {.name = "a group's alpha",
+         .change = [](UiWorld& w, Image&) { w.engine.findObject("Canvas/Panel")->addComponent<CanvasGroup>()->alpha = 0.5f; },
+         .moves = true},
+        {.name = "the screen's size", .change = [](UiWorld& w, Image&) { w.engine.screen().setSize(1280, 720); },
+         .moves = true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiWorld w;
+        w.box("Back", {300.f, 300.f}, {100.f, 100.f});
+        GameObject* panel = UiFactory::object("Panel", w.canvas, {400.f, 400.f});
+        Image* box = w.box("Box", {500.f, 500.f}, {100.f, 100.f}, panel);
+        w.engine.step(0.25);
+        w.engine.step(0.25);
+        const std::uint64_t before = w.engine.canvases().pictureRevision();
+        c.change(w, *box);
+        w.engine.step(0.25);
+        EXPECT_EQ(w.engine.canvases().pictureRevision() != before, c.moves);
+    }
+}
+
 TEST_F(RaycastTest, PointersAtNaNOrOffScreenHitNothing) {
     // A box covering more than the screen.
     w.box("Huge", {960, 540}, {4000, 4000});
@@ -271,6 +414,7 @@ TEST(CanvasScaler, ScalesTheCanvasToTheScreen) {
         UiWorld w;
         w.engine.screen().setSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         auto* scaler = w.canvas->getComponent<CanvasScaler>();
+        scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
         scaler->referenceResolution = c.reference;
         scaler->matchWidthOrHeight = c.match;
         Image* box = w.box("Box", {0, 0}, {100, 100});

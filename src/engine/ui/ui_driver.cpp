@@ -1,5 +1,7 @@
 #include "engine/ui/ui_driver.h"
 
+#include <cstdio>
+
 #include "engine/engine.h"
 #include "engine/log_console.h"
 #include <set>
@@ -145,6 +147,42 @@ std::vector<std::string> UiDriver::coveredControls() {
         if (canvases.screenRectOf(*cover, coverRect) && fills(coverRect))
             continue;
         out.push_back(control->path() + " under " + cover->path());
+    }
+    return out;
+}
+
+std::vector<std::string> UiDriver::controlsOutsideScreen() {
+    CanvasSystem& canvases = engine_->canvases();
+    canvases.update();
+    const float width = static_cast<float>(engine_->screen().width());
+    const float height = static_cast<float>(engine_->screen().height());
+    // Half a pixel of rounding either way is no cut.
+    constexpr float slack = 0.5f;
+    std::vector<std::string> out;
+    std::set<const GameObject*> seen;
+    const std::vector<DrawItem> items = canvases.drawList();
+    for (const DrawItem& item : items) {
+        if (!item.raycastable || !item.object)
+            continue;
+        GameObject* control = EventSystem::getEventHandler<PointerClickHandler>(item.object);
+        if (!control || !seen.insert(control).second || !isClickable(*control))
+            continue;
+        Rect rect;
+        if (!canvases.screenRectOf(*control, rect) || canvases.groupAlphaOf(*control) <= 0.f)
+            continue;
+        if (rect.width >= 0.9f * width && rect.height >= 0.9f * height)
+            continue;
+        if (item.clipped)
+            rect = intersect(rect, item.clip);
+        if (rect.width <= 0.f || rect.height <= 0.f)
+            continue;
+        if (rect.xMin() >= -slack && rect.yMin() >= -slack && rect.xMax() <= width + slack &&
+            rect.yMax() <= height + slack)
+            continue;
+        char place[96];
+        std::snprintf(place, sizeof place, " at %.1f,%.1f %.1fx%.1f", rect.x, rect.y, rect.width,
+                      rect.height);
+        out.push_back(control->path() + place);
     }
     return out;
 }

@@ -51,6 +51,11 @@ class UiDriver {
     // covering the screen below it, or covered by its popup's panel, is its purpose. A control
     // inside another is part of it.
     std::vector<std::string> coveredControls();
+    // Clickable controls (as above) that a player sees only in part because the screen's edge
+    // cuts them, as "PATH at x,y wxh" in draw order. What a mask shows counts, so a row half
+    // scrolled out of its list is no fault, and a control hidden by its mask or faded out by
+    // its canvas groups is left out; a popup's screen-filling backdrop is left out too.
+    std::vector<std::string> controlsOutsideScreen();
     std::string dump();
 
   private:

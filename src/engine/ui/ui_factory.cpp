@@ -29,6 +29,13 @@ void UiFactory::place(GameObject& object, Vector2 position, Vector2 size) {
     r.setSizeDelta(size);
 }
 
+void UiFactory::pin(GameObject& object, Vector2 anchor, Vector2 position) {
+    RectTransform& r = object.ensureRectTransform();
+    r.setAnchorMin(anchor);
+    r.setAnchorMax(anchor);
+    r.setAnchoredPosition(position);
+}
+
 void UiFactory::stretch(GameObject& object, float left, float bottom, float right, float top) {
     RectTransform& r = object.ensureRectTransform();
     r.setAnchorMin({0.f, 0.f});
@@ -44,7 +51,7 @@ GameObject* UiFactory::canvas(std::string name, Vector2 referenceResolution, Gam
     auto* scaler = go->addComponent<CanvasScaler>();
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = referenceResolution;
-    scaler->matchWidthOrHeight = 0.5f;
+    scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
     go->addComponent<GraphicRaycaster>();
     return go;
 }

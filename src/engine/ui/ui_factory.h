@@ -29,8 +29,10 @@ class Dropdown;
 
 class UiFactory {
   public:
-    // A screen-overlay canvas scaled to the reference resolution (width and height matched
-    // half and half), with a raycaster.
+    // A screen-overlay canvas scaled to the reference resolution, with a raycaster. It matches
+    // the screen's height on screens wider than the reference and its width on narrower ones,
+    // so the whole reference design stays on the screen at any aspect and the other side gains
+    // room for what is anchored to the edges.
     static GameObject* canvas(std::string name, Vector2 referenceResolution = {1920.f, 1080.f},
                               GameObject* parent = nullptr);
     static GameObject* object(std::string name, GameObject* parent, Vector2 size = {100.f, 100.f});
@@ -49,6 +51,10 @@ class UiFactory {
 
     // Centred anchors, the centre at `position` from the parent's centre.
     static void place(GameObject& object, Vector2 position, Vector2 size);
+    // Anchors the object to a point of its parent given as fractions of its size ((0.5, 1): the
+    // middle of its top edge), its centre at `position` from that point, its size kept: it keeps
+    // its distance to that edge whatever size the parent takes.
+    static void pin(GameObject& object, Vector2 anchor, Vector2 position);
     // Fills the parent, less the insets.
     static void stretch(GameObject& object, float left = 0.f, float bottom = 0.f, float right = 0.f,
                         float top = 0.f);

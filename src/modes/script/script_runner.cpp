@@ -313,9 +313,13 @@ int ScriptRunner::runStep(const ScriptStep& step) {
             const auto base = std::filesystem::path(options_.outDir) / step.text;
             std::ofstream dump(base.string() + ".txt", std::ios::binary);
             dump << engine::TreeDump::dump(engine_);
-            // After the tree, the controls a click at their centre would miss.
-            for (const std::string& covered : engine::UiDriver(engine_).coveredControls())
+            // After the tree, the controls a click at their centre would miss, and those the
+            // screen's edge cuts.
+            engine::UiDriver driver(engine_);
+            for (const std::string& covered : driver.coveredControls())
                 dump << "covered: " << covered << "\n";
+            for (const std::string& outside : driver.controlsOutsideScreen())
+                dump << "outside: " << outside << "\n";
             if (!dump)
                 return fail("shot: cannot write " + base.string() + ".txt", 2);
             if (options_.writePng)

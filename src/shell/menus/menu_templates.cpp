@@ -373,8 +373,14 @@ void counter(HeaderController& header, GameObject* parent, GUIMonetizationType t
 
 HeaderController* headerLayout(GameObject* root, const std::string& name, float scale) {
     const float height = 90.f * scale;
+    // Along the top edge, as wide as the screen: the counters keep the middle, the right
+    // buttons the right edge.
     GameObject* bar = UiFactory::object(name, root, {1920.f, height});
-    UiFactory::place(*bar, {0.f, 540.f - height / 2}, {1920.f, height});
+    engine::RectTransform& barRect = *bar->rectTransform();
+    barRect.setAnchorMin({0.f, 1.f});
+    barRect.setAnchorMax({1.f, 1.f});
+    barRect.setSizeDelta({0.f, height});
+    barRect.setAnchoredPosition({0.f, -height / 2});
     auto* header = bar->addComponent<HeaderController>();
     engine::Image* back = UiFactory::image(
         "Background", bar, {30 / 255.f, 28 / 255.f, 40 / 255.f, 0.9f}, {1920.f, height});
@@ -402,7 +408,8 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
     onClick(add, header, &HeaderController::onClickAddEmeralds);
 
     GameObject* right = UiFactory::object("RightContent", bar, {360.f * scale, height});
-    UiFactory::place(*right, {960.f - 180.f * scale, 0.f}, {360.f * scale, height});
+    UiFactory::place(*right, {}, {360.f * scale, height});
+    UiFactory::pin(*right, {1.f, 0.5f}, {-180.f * scale, 0.f});
     header->rightContent = right;
     const Vector2 small{100.f * scale, 56.f * scale};
     engine::Button* news =
@@ -420,7 +427,8 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
     auto* friendsUi = bar->addComponent<HeaderFriendsUI>();
     friendsUi->friendButton = &friends->gameObject();
     GameObject* lines = UiFactory::object("FriendsOnline", bar, {600.f, 200.f});
-    UiFactory::place(*lines, {660.f, -160.f * scale}, {600.f, 200.f});
+    UiFactory::place(*lines, {}, {600.f, 200.f});
+    UiFactory::pin(*lines, {1.f, 0.5f}, {-300.f, -160.f * scale});
     friendsUi->friendsOnlineContainer = lines;
     engine::Text* line = label("FriendLine", lines, "", 24, {600.f, 40.f}, {0.f, 0.f});
     line->gameObject().setActive(false);
@@ -438,8 +446,9 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
 HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float scale) {
     const float height = 70.f * scale;
     GameObject* block = UiFactory::object(name, root, {600.f * scale, 90.f * scale});
-    UiFactory::place(*block, {-960.f + 300.f * scale, 540.f - 135.f * scale},
-                     {600.f * scale, 90.f * scale});
+    // Under the header bar, at the screen's left edge.
+    UiFactory::place(*block, {}, {600.f * scale, 90.f * scale});
+    UiFactory::pin(*block, {0.f, 1.f}, {300.f * scale, -135.f * scale});
     auto* left = block->addComponent<HeaderButtonsLeft>();
     // Each part: a holder at its place, its visible button as "Content".
     auto part = [&](const std::string& partName, const std::string& caption, Color colour, float x,

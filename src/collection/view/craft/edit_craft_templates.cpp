@@ -26,18 +26,20 @@ constexpr std::pair<const char*, const char*> kRarityRows[] = {
 
 }  // namespace
 
-EditCraftUI* massBreakBar(engine::GameObject& bars, float width, float height) {
+EditCraftUI* massBreakBar(engine::GameObject& bars, float width) {
     using engine::UiFactory;
     auto* panel = UiFactory::image("Craft", &bars, kPanel);
     UiFactory::stretch(panel->gameObject());
     engine::GameObject* root = &panel->gameObject();
     auto* bar = root->addComponent<EditCraftUI>();
     // Below the header's left buttons, which hang over the bar's top; the total sits just above
-    // the rows.
-    label("Title", root, TextManager::getText("collection_mass_break_title"), 30,
-          {0.f, height / 2 - 100.f}, {width - 40.f, 50.f});
-    bar->_totalEssence = engine::Ref<engine::Text>(
-        label("Total", root, "", 40, {0.f, height / 2 - 160.f}, {width - 40.f, 60.f}));
+    // the rows. Both keep the bar's top edge and the buttons its bottom one.
+    auto* title = label("Title", root, TextManager::getText("collection_mass_break_title"), 30, {},
+                        {width - 40.f, 50.f});
+    UiFactory::pin(title->gameObject(), {0.5f, 1.f}, {0.f, -100.f});
+    bar->_totalEssence =
+        engine::Ref<engine::Text>(label("Total", root, "", 40, {}, {width - 40.f, 60.f}));
+    UiFactory::pin(bar->_totalEssence->gameObject(), {0.5f, 1.f}, {0.f, -160.f});
 
     engine::GameObject* rows = UiFactory::object("Rows", root);
     UiFactory::stretch(*rows, 16.f, 200.f, 16.f, 170.f);
@@ -66,15 +68,17 @@ EditCraftUI* massBreakBar(engine::GameObject& bars, float width, float height) {
     fx->gameObject().setActive(false);
     bar->_craftFX = engine::Ref<engine::GameObject>(&fx->gameObject());
     auto* breakAll = button("BreakAll", root, TextManager::getText("collection_break_all"), kDanger,
-                            {0.f, -height / 2 + 110.f}, {width - 40.f, 60.f});
+                            {}, {width - 40.f, 60.f});
+    UiFactory::pin(breakAll->gameObject(), {0.5f, 0.f}, {0.f, 110.f});
     bar->_craftButton = engine::Ref<engine::Button>(breakAll);
     engine::Ref<EditCraftUI> held(bar);
     breakAll->onClick.addListener([held] {
         if (EditCraftUI* b = held.get())
             b->onClickMassBreak();
     });
-    auto* close = button("Close", root, TextManager::getText("button_done"), kButton,
-                         {0.f, -height / 2 + 40.f}, {width - 40.f, 50.f});
+    auto* close = button("Close", root, TextManager::getText("button_done"), kButton, {},
+                         {width - 40.f, 50.f});
+    UiFactory::pin(close->gameObject(), {0.5f, 0.f}, {0.f, 40.f});
     close->onClick.addListener([held] {
         if (EditCraftUI* b = held.get())
             b->onClickExit();

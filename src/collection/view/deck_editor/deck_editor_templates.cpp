@@ -233,10 +233,11 @@ void buildChampionDeckPopup(GameObject& root) {
 
 namespace template_parts {
 
-void deckEditorParts(EditDeckUI& editor, GameObject& root, float width, float height) {
+void deckEditorParts(EditDeckUI& editor, GameObject& root, float width) {
+    // The title keeps the bar's top edge, however tall the screen makes the bar.
     editor._title = engine::Ref<EditDeckTitleUI>(
-        titleWidget<EditDeckTitleUI>(&root, {0.f, height / 2 - 40.f}, width - 40.f,
-                                     kHeaderBackInset));
+        titleWidget<EditDeckTitleUI>(&root, {}, width - 40.f, kHeaderBackInset));
+    UiFactory::pin(editor._title->gameObject(), {0.5f, 1.f}, {0.f, -40.f});
     for (Cosmetic::type type : {Cosmetic::type::CardBack, Cosmetic::type::Skin}) {
         GameObject* object = UiFactory::object(std::string(enumName(type)) + "Bar", &root);
         UiFactory::stretch(*object, 10.f, 90.f, 10.f, 120.f);
