@@ -17,7 +17,7 @@ namespace {
 
 constexpr Color kControl{1.f, 1.f, 1.f, 1.f};
 constexpr Color kLabel{0.196f, 0.196f, 0.196f, 1.f};
-constexpr Color kPlaceholder{0.196f, 0.196f, 0.196f, 0.5f};
+constexpr Color kPlaceholder{0.196f, 0.196f, 0.196f, 0.7f};
 // A toggle's box and a slider's track are a mid grey that shows on light and dark panels
 // alike; what is on (the check, the filled part) is the one bright colour, so that it never
 // reads as off on a dark panel.

@@ -202,8 +202,11 @@ void buildBookEntry(GameObject& g) {
     entry->_notificationIcon = badge;
     auto* fx = g.addComponent<ChampionOnBookFX>();
     fx->_materialCraft = greyMaterial();
-    engine::Text* notOwned = label("NotOwned", &g, 20, {200.f, 30.f}, {0.f, 120.f}, "Not owned");
-    notOwned->setColor(kGold);
+    // On a dark plate: the entry under it is greyed.
+    engine::Image* notOwned = UiFactory::image("NotOwned", &g, {0.f, 0.f, 0.f, 0.75f}, {200.f, 34.f});
+    UiFactory::place(notOwned->gameObject(), {0.f, 120.f}, {200.f, 34.f});
+    notOwned->raycastTarget = false;
+    label("Text", &notOwned->gameObject(), 20, {200.f, 30.f}, {0.f, 0.f}, "Not owned")->setColor(kGold);
     notOwned->gameObject().setActive(false);
     fx->_fx = &notOwned->gameObject();
     fx->_exclude.emplace_back(badgeObject);
