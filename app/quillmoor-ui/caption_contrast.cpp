@@ -18,9 +18,8 @@ namespace {
 constexpr int kInkDifference = 2;
 // A picture drawn over a label hides it from the player only when it is this opaque.
 constexpr float kCoveringAlpha = 0.3f;
-constexpr double kInkPercentile = 0.9;
-// A label fading in or out is read once it has come.
-constexpr float kShownAlpha = 0.5f;
+// A label fading in or out (a popup on its way in, say) is read once it has come.
+constexpr float kShownAlpha = 0.95f;
 // Text drawn smaller than this (a card's print on a miniature) is a picture, not a caption.
 constexpr float kSmallestCaptionPixels = 9.f;
 
@@ -104,6 +103,7 @@ std::vector<CaptionContrast> lowContrastCaptions(engine::Engine& engine, int wid
             std::size_t at;
         };
         std::vector<Ink> ink;
+        std::size_t sharedInk = 0;
         int inkX0 = width, inkX1 = -1, inkY0 = height, inkY1 = -1;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
@@ -111,26 +111,32 @@ std::vector<CaptionContrast> lowContrastCaptions(engine::Engine& engine, int wid
                 bool differs = false;
                 for (int k = 0; k < 3; ++k)
                     differs = differs || std::abs(shown.rgba[at + k] - hidden.rgba[at + k]) > kInkDifference;
-                if (!differs || shared(l, {x + 0.5f, static_cast<float>(height - y) - 0.5f}))
+                if (!differs)
                     continue;
+                if (shared(l, {x + 0.5f, static_cast<float>(height - y) - 0.5f})) {
+                    ++sharedInk;
+                    continue;
+                }
                 ink.push_back({engine::contrastRatio(colourAt(shown, at), colourAt(hidden, at)), at});
                 inkX0 = std::min(inkX0, x), inkX1 = std::max(inkX1, x);
                 inkY0 = std::min(inkY0, y), inkY1 = std::max(inkY1, y);
             }
-        if (ink.empty())
+        // Mostly under another label, what is left of it (edges, thin strokes) tells nothing.
+        if (ink.empty() || sharedInk > ink.size())
             continue;
         const engine::Vector2 middle{(inkX0 + inkX1) / 2.f + 0.5f,
                                      static_cast<float>(height) - (inkY0 + inkY1) / 2.f - 0.5f};
         if (coveredLater(items, l.order, middle))
             continue;
-        const auto nth = ink.begin() + static_cast<std::ptrdiff_t>(kInkPercentile * (ink.size() - 1));
-        std::nth_element(ink.begin(), nth, ink.end(),
-                         [](const Ink& a, const Ink& b) { return a.ratio < b.ratio; });
-        if (nth->ratio >= minimum)
+        // The best-covered pixel shows the label's own colour on what is under it; the others are
+        // antialiased edges, and a thin font may have few full pixels.
+        const auto best = std::max_element(ink.begin(), ink.end(),
+                                          [](const Ink& a, const Ink& b) { return a.ratio < b.ratio; });
+        if (best->ratio >= minimum)
             continue;
-        out.push_back({l.text->gameObject().path(), l.text->text(), nth->ratio,
-                       engine::colorHex(colourAt(shown, nth->at)),
-                       engine::colorHex(colourAt(hidden, nth->at))});
+        out.push_back({l.text->gameObject().path(), l.text->text(), best->ratio,
+                       engine::colorHex(colourAt(shown, best->at)),
+                       engine::colorHex(colourAt(hidden, best->at))});
     }
     return out;
 }
