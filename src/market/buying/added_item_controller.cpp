@@ -60,7 +60,8 @@ void AddedItemController::setIconSprite(const std::string& spriteName) {
     if (!image || spriteName.empty())
         return;
     image->gameObject().setActive(true);
-    AssetManager::setSprite(spriteName, image, {}, true);
+    if (auto& set = UiHooks::current().setSprite)
+        set(spriteName, image, {}, true);
 }
 
 void AddedItemController::setTitle(const std::string& text) {
