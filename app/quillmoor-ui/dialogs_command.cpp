@@ -1,5 +1,7 @@
 #include "dialogs_command.h"
 
+#include "caption_contrast.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -55,7 +57,26 @@ struct Walk {
     int failed = 0;
     int missingTexts = 0;
     int coveredControls = 0;
+    int lowContrast = 0;
 };
+
+// Captions the player must read stand out from what is under them at least this much.
+constexpr double kCaptionContrast = 3.0;
+
+void checkContrast(engine::Engine& engine, Walk& walk, const std::string& head) {
+    std::string error;
+    const auto low = lowContrastCaptions(engine, engine.screen().width(), engine.screen().height(),
+                                         kCaptionContrast, error);
+    if (!error.empty())
+        walk.lines += "contrast not measured: " + head + ": " + error + "\n";
+    for (const CaptionContrast& c : low) {
+        char ratio[16];
+        std::snprintf(ratio, sizeof ratio, "%.2f", c.ratio);
+        walk.lines += "low contrast: " + head + ": " + c.path + " \"" + c.text + "\" " + ratio +
+                      " (" + c.ink + " on " + c.under + ")\n";
+        ++walk.lowContrast;
+    }
+}
 
 // A popup drawn over the screen below it keeps that screen from the clicks it covers: only a
 // control of the same popup, or a screen's own controls, taking another's click is a fault.
@@ -103,6 +124,7 @@ void record(engine::Engine& engine, Walk& walk, const TestViews::StepReport& r) 
     } else {
         walk.lines += head + " " + std::to_string(r.step) + ": " + r.file + "\n";
         ++walk.pictures;
+        checkContrast(engine, walk, head + " " + std::to_string(r.step));
     }
 }
 
@@ -264,6 +286,8 @@ UiToolResult run(const std::vector<std::string>& args) {
                   std::to_string(walk.unavailable) + " not available\n";
     walk.lines += "dialogs: " + std::to_string(walk.missingTexts) + " missing texts, " +
                   std::to_string(walk.coveredControls) + " covered controls\n";
+    walk.lines += "dialogs: " + std::to_string(walk.lowContrast) + " captions below " +
+                  std::to_string(static_cast<int>(kCaptionContrast)) + ":1\n";
     return finished(code, walk.lines, code == 0 ? "" : "dialogs: the walk did not finish\n");
 }
 

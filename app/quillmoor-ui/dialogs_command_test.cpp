@@ -111,6 +111,19 @@ TEST(DialogsCommand, EveryDialogsTextsAreInTheTablesAndItsControlsWithinReach) {
         << r.out;
 }
 
+// Every caption of every dialog picture stands out from what is drawn under it.
+TEST(DialogsCommand, EveryCaptionStandsOutFromWhatIsDrawnUnderIt) {
+    platform::TempFolder folder("qm-dialogs");
+    const auto r = *runDialogsCommand({"dialogs", "--out", folder.path.string(), "--timeout", "600"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::string problems;
+    for (const auto& line : lines(r.out))
+        if (line.starts_with("low contrast: ") || line.starts_with("contrast not measured: "))
+            problems += line + "\n";
+    EXPECT_EQ(problems, "");
+    EXPECT_NE(r.out.find("dialogs: 0 captions below 3:1"), std::string::npos) << r.out;
+}
+
 TEST(DialogsCommand, AViewTypeWithoutFixtureIsRefused) {
     platform::TempFolder folder("qm-dialogs");
     for (const char* type : {"OPEN_PACK", "nonsense"}) {

@@ -41,6 +41,7 @@ class AddedItemBridge final : public AddedItemDialog {
         popup_.init(titleKey, bodyKey, icon ? icon->sprite() : nullptr, std::move(onClose));
     }
     void setDescription(const std::string& text) override { popup_.setDescription(text); }
+    void setIconSprite(const std::string& spriteName) override { popup_.setIconSprite(spriteName); }
 
   private:
     AddedItemController& popup_;
@@ -167,8 +168,8 @@ void ModeManagers::installPresentations() {
     };
     // A campaign claimed as a reward shows its unlock popup.
     ProgressionHooks::current().showPopupUnlockedCampaign = [](std::shared_ptr<Campaign> campaign,
-                                                               const std::string&) {
-        CampaignManager::showPopupUnlockedCampaign(std::move(campaign), {}, nullptr);
+                                                               const std::string& icon) {
+        CampaignManager::showPopupUnlockedCampaign(std::move(campaign), {}, nullptr, icon);
     };
 }
 

@@ -49,6 +49,9 @@ class RecordingDialogs : public AddedItemDialog, public ChampionSelectorDialog, 
     void setDescription(const std::string& text) override {
         record("setDescription(" + text + ")");
     }
+    void setIconSprite(const std::string& spriteName) override {
+        record("setIconSprite(" + spriteName + ")");
+    }
     void setOnClick(std::function<void(std::shared_ptr<UserChampion>)> onClick) override {
         record(std::string("setOnClick(") + (onClick ? "action" : "null") + ")");
     }

@@ -51,6 +51,8 @@ class AddedItemDialog {
                       engine::Image* icon, std::function<void()> onClose) = 0;
     // Replaces the body with a text shown as given.
     virtual void setDescription(const std::string& text) = 0;
+    // Shows the set's sprite of that name as the item's icon (the reward that was claimed).
+    virtual void setIconSprite(const std::string& spriteName) { (void)spriteName; }
 };
 
 // The champion selector (CHAMPION_SELECTOR): what a click on a champion does.

@@ -446,7 +446,7 @@ namespace {
 // own rather than as a blank box.
 constexpr const char* kStandInSprite = "missing_sprite";
 
-void showStandIn(const std::string& missing, engine::Ref<engine::Image> target) {
+void standIn(const std::string& missing, engine::Ref<engine::Image> target) {
     // Once per name: a list of cards with the same missing art would fill the log.
     static std::set<std::string> told;
     if (told.insert(missing).second)
@@ -462,6 +462,11 @@ void showStandIn(const std::string& missing, engine::Ref<engine::Image> target) 
 }
 
 }  // namespace
+
+void AssetManager::showStandIn(std::string_view missing, engine::Image* image) {
+    if (image)
+        standIn(std::string(missing), engine::Ref<engine::Image>(image));
+}
 
 std::string AssetManager::removeExtension(std::string_view name) {
     return spriteAddress(name);
@@ -486,7 +491,7 @@ void AssetManager::setSprite(std::string_view spriteName, engine::Image* image,
                                if (overrideColor)
                                    img->setColor(engine::Color::white());
                            } else if (name != kStandInSprite) {
-                               showStandIn(name, target);
+                               standIn(name, target);
                            }
                        }
                        if (onComplete)

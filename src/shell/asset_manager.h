@@ -198,6 +198,9 @@ class AssetManager : public engine::Behaviour {
     static void setSprite(std::string_view spriteName, engine::Image* image,
                           std::function<void(engine::Image*)> onComplete = {},
                           bool overrideColor = false);
+    // The set's stand-in icon ("missing_sprite") on an image that has no sprite to show, so that
+    // it never shows as a white box; `missing` names what it lacks, logged once per name.
+    static void showStandIn(std::string_view missing, engine::Image* image);
     // Cuts the last four characters when the last "." is the fourth from the end.
     static std::string removeExtension(std::string_view name);
     // (1,1,1,0) while loading, then the sprite in opaque white; a failure leaves it as set.

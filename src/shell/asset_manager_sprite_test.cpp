@@ -91,6 +91,22 @@ TEST_F(AssetSpriteTest, AMissingSpriteShowsTheStandInAndIsToldOnce) {
     EXPECT_EQ(linesContaining("Sprite no_such_sprite_in_the_set is not in the asset set; showing missing_sprite"), 1u);
 }
 
+// A screen whose picture has no sprite at all (no icon handed to a popup) asks for the stand-in
+// itself: the same icon, told once per what it lacks.
+TEST_F(AssetSpriteTest, APictureWithoutASpriteShowsTheStandInToldOncePerWhatItLacks) {
+    engine::Image* first = image();
+    engine::Image* second = image();
+    AssetManager::showStandIn("popup icon", first);
+    AssetManager::showStandIn("popup icon", second);
+    AssetManager::showStandIn("popup icon", nullptr);
+    ASSERT_TRUE(stepUntil([&] { return first->sprite() != nullptr && second->sprite() != nullptr; }));
+    for (engine::Image* img : {first, second}) {
+        EXPECT_EQ(img->sprite()->name, "missing_sprite");
+        EXPECT_EQ(img->color(), Color::white());
+    }
+    EXPECT_EQ(linesContaining("Sprite popup icon is not in the asset set; showing missing_sprite"), 1u);
+}
+
 TEST_F(AssetSpriteTest, SetSpriteOfAnEmptyNameWarnsAndDoesNothing) {
     engine::Image* img = image();
     img->setColor({0.2f, 0.3f, 0.4f, 1.f});

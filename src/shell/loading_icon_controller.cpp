@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "net/guarded.h"
+#include "shell/asset_manager.h"
 #include "shell/audio_manager.h"
 #include "shell/factory_popups.h"
 #include "shell/menu_manager.h"
@@ -123,6 +124,8 @@ void LoadingController::start() {
         description->setText("");
     if (!champion->cardImage.empty() && cardArt)
         UiHooks::current().setCardSpriteNormal(champion->cardImage, cardArt.get(), nullptr);
+    else if (cardArt)
+        AssetManager::showStandIn("loading champion art", cardArt.get());
     if (champion->nameKey.empty())
         return;
     if (title)

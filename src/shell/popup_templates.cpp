@@ -225,7 +225,8 @@ void loadingBattlePopup(GameObject& root) {
     auto* loading = root.addComponent<LoadingController>();
     engine::Image* back = UiFactory::image("Background", &root, kLoading);
     UiFactory::stretch(back->gameObject());
-    engine::Image* art = UiFactory::image("CardArt", &root, kWhite, {420.f, 560.f});
+    // Unseen until the champion's art arrives (which makes it opaque): never a white box.
+    engine::Image* art = UiFactory::image("CardArt", &root, engine::withAlpha(kWhite, 0.f), {420.f, 560.f});
     UiFactory::place(art->gameObject(), {-400.f, 0.f}, {420.f, 560.f});
     loading->cardArt = art;
     loading->title = label("Title", &root, "", 56, {900.f, 90.f}, {300.f, 120.f});

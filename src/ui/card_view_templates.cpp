@@ -114,7 +114,7 @@ void buildStats(GameObject& root, bool movable) {
         picture("AttackIcon", &root, {-80.f, 0.f}, {36.f, 36.f}, {0.85f, 0.3f, 0.2f, 1.f});
     stats->attack = label("Attack", &stats->attackIcon->gameObject(), {0.f, 0.f}, {36.f, 36.f}, 18);
     stats->healthIcon =
-        picture("HealthIcon", &root, {80.f, 0.f}, {36.f, 36.f}, {0.3f, 0.75f, 0.3f, 1.f});
+        picture("HealthIcon", &root, {80.f, 0.f}, {36.f, 36.f}, {0.16f, 0.5f, 0.2f, 1.f});
     stats->health = label("Health", &stats->healthIcon->gameObject(), {0.f, 0.f}, {36.f, 36.f}, 18);
     stats->shieldIcon =
         picture("ShieldIcon", &root, {0.f, 0.f}, {32.f, 32.f}, {0.4f, 0.6f, 0.9f, 1.f});

@@ -42,6 +42,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "shell/asset_manager.h"
 #include "engine/ui/ui_factory.h"
 #include "ui/card_factory.h"
 #include "ui/card_view_templates.h"
@@ -133,6 +134,19 @@ engine::Text* label(const std::string& name, GameObject* parent, Vector2 positio
     return text;
 }
 
+// The HUD's counts stand right of the set's symbol of what they count.
+constexpr float kHudIconX = -62.f;
+constexpr float kHudIconSize = 48.f;
+constexpr float kHudCountX = 28.f;
+constexpr float kHudCountWidth = 150.f;
+
+void hudIcon(const std::string& name, GameObject* hud, const char* sprite, float y) {
+    engine::Image* icon = UiFactory::image(name, hud, Color::white(), {kHudIconSize, kHudIconSize});
+    UiFactory::place(icon->gameObject(), {kHudIconX, y}, {kHudIconSize, kHudIconSize});
+    icon->raycastTarget = false;
+    AssetManager::setSprite(sprite, icon, {}, true);
+}
+
 BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
                                     std::vector<engine::Ref<GameObject>>& containers) {
     const std::string sideName = isPlayer ? "Player" : "Opponent";
@@ -175,11 +189,15 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
     side->nameText = label("Name", hudObject, {0.f, 120.f}, 18, kLabel);
     side->nameText->gameObject().ensureRectTransform().setSizeDelta({210.f, 26.f});
     auto* mana = hudObject->addComponent<BattleManaUI>();
-    mana->manaText = label("Mana", hudObject, {0.f, 60.f}, 40, kMana, "0/0");
+    mana->manaText = label("Mana", hudObject, {kHudCountX, 60.f}, 40, kMana, "0/0");
+    mana->manaText->gameObject().ensureRectTransform().setSizeDelta({kHudCountWidth, 56.f});
+    hudIcon("ManaIcon", hudObject, "mana", 60.f);
     side->manaSupply = mana;
     if (isPlayer)
         TutorialWidgetUI::tag(mana->manaText->gameObject(), TutorialWidget::PLAYER_MANA);
-    side->bloodSupply = label("Blood", hudObject, {0.f, 0.f}, 44, kBlood, "0");
+    side->bloodSupply = label("Blood", hudObject, {kHudCountX, 0.f}, 44, kBlood, "0");
+    side->bloodSupply->gameObject().ensureRectTransform().setSizeDelta({kHudCountWidth, 62.f});
+    hudIcon("BloodIcon", hudObject, "blood", 0.f);
     engine::Image* pile = UiFactory::image("Pile", hudObject, {0.3f, 0.22f, 0.14f, 1.f}, {90.f, 110.f});
     UiFactory::place(pile->gameObject(), {0.f, -85.f}, {90.f, 110.f});
     side->pile = &pile->gameObject();
@@ -222,6 +240,20 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
         side->abilities.push_back(widget);
     }
     return side;
+}
+
+// The corner buttons in the board's dark colours, not the factory's white.
+constexpr Color kSurrender{0.62f, 0.2f, 0.16f, 1.f};
+constexpr Color kCornerButton{0.28f, 0.3f, 0.36f, 1.f};
+
+void themeCornerButton(engine::Button& button, Color colour) {
+    if (auto* image = button.gameObject().getComponent<engine::Image>())
+        image->setColor(colour);
+    if (GameObject* caption = button.gameObject().find("Text"))
+        if (auto* text = caption->getComponent<engine::Text>()) {
+            text->setColor(kLabel);
+            text->setFontSize(24);
+        }
 }
 
 // The input takes every press that reaches the screen's root; the arrow is drawn above the
@@ -329,6 +361,8 @@ void buildScreen(GameObject& root) {
     refs->attackButtonWidget = BattleBoardTemplate::buildAttackButton(*controls, *attack, *endTurn);
     engine::Toggle* autoplay = UiFactory::toggle("Autoplay", controls, "Autoplay");
     UiFactory::place(autoplay->gameObject(), {0.f, -120.f}, {220.f, 40.f});
+    if (GameObject* caption = autoplay->gameObject().find("Label"))
+        caption->getComponent<engine::Text>()->setColor(kLabel);
     autoplay->onValueChanged.addListener([screen](bool on) { screen->AutoPlayButtonCallback(on); });
     refs->Autoplay = autoplay;
     engine::Button* surrender = UiFactory::button("SurrenderButton", controls, "Surrender");
@@ -337,6 +371,8 @@ void buildScreen(GameObject& root) {
     refs->surrenderButton = surrender;
     engine::Button* settings = UiFactory::button("SettingsButton", controls, "Settings");
     UiFactory::place(settings->gameObject(), {0.f, 140.f}, {220.f, 50.f});
+    themeCornerButton(*surrender, kSurrender);
+    themeCornerButton(*settings, kCornerButton);
     refs->settingsButton = settings;
     refs->movingObjects = {&surrender->gameObject(), &settings->gameObject()};
     engine::Text* timer = label("TurnTimer", controls, {0.f, -200.f}, 30, kLabel);

@@ -283,6 +283,7 @@ void buildDeckCardRow(GameObject& row) {
     badge->raycastTarget = false;
     card->_textCount = engine::Ref<engine::Text>(
         label("Count", &badge->gameObject(), "", 20, {0.f, 0.f}, {40.f, 32.f}));
+    card->_textCount->setColor({0.16f, 0.12f, 0.05f, 1.f});
     for (const char* name : {"FxAdd", "FxRemove"}) {
         auto* fx = UiFactory::image(name, &row, Color{1.f, 1.f, 1.f, 0.25f});
         UiFactory::stretch(fx->gameObject());

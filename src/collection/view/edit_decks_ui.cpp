@@ -33,7 +33,7 @@ namespace qm {
 
 namespace {
 
-constexpr engine::Color kIncompleteName{0.9f, 0.16f, 0.12f, 1.f};
+constexpr engine::Color kIncompleteName{1.f, 0.45f, 0.4f, 1.f};
 constexpr engine::Color kCompleteName{1.f, 1.f, 1.f, 1.f};
 
 std::shared_ptr<UserChampion> ownedChampion(std::string_view championId) {

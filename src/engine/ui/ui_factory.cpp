@@ -17,7 +17,15 @@ namespace {
 
 constexpr Color kControl{1.f, 1.f, 1.f, 1.f};
 constexpr Color kLabel{0.196f, 0.196f, 0.196f, 1.f};
-constexpr Color kPlaceholder{0.196f, 0.196f, 0.196f, 0.5f};
+constexpr Color kPlaceholder{0.196f, 0.196f, 0.196f, 0.7f};
+// A toggle's box and a slider's track are a mid grey that shows on light and dark panels
+// alike; what is on (the check, the filled part) is the one bright colour, so that it never
+// reads as off on a dark panel.
+constexpr Color kWell{0.36f, 0.36f, 0.40f, 1.f};
+constexpr Color kOn{1.f, 0.82f, 0.30f, 1.f};
+constexpr int kOptionFontSize = 22;
+constexpr float kBox = 26.f;
+constexpr float kCheck = 16.f;
 
 }  // namespace
 
@@ -88,16 +96,17 @@ Button* UiFactory::button(std::string name, GameObject* parent, std::string labe
 }
 
 Toggle* UiFactory::toggle(std::string name, GameObject* parent, std::string label) {
-    GameObject* root = object(std::move(name), parent, {160.f, 20.f});
+    GameObject* root = object(std::move(name), parent, {160.f, 30.f});
     auto* toggle = root->addComponent<Toggle>();
-    Image* background = image("Background", root, kControl, {20.f, 20.f});
+    Image* background = image("Background", root, kWell, {kBox, kBox});
     RectTransform& br = background->rectTransform();
-    br.setAnchorMin({0.f, 1.f});
-    br.setAnchorMax({0.f, 1.f});
-    br.setAnchoredPosition({10.f, -10.f});
-    Image* check = image("Checkmark", &background->gameObject(), kLabel, {20.f, 20.f});
-    Text* t = text("Label", root, std::move(label));
-    stretch(t->gameObject(), 23.f, 1.f, 5.f, 2.f);
+    br.setAnchorMin({0.f, 0.5f});
+    br.setAnchorMax({0.f, 0.5f});
+    br.setAnchoredPosition({kBox / 2.f, 0.f});
+    Image* check = image("Checkmark", &background->gameObject(), kOn, {kCheck, kCheck});
+    Text* t = text("Label", root, std::move(label), kOptionFontSize);
+    stretch(t->gameObject(), kBox + 8.f, 0.f, 5.f, 0.f);
+    t->setAlignment(TextAnchor::MiddleLeft);
     toggle->targetGraphic = Ref<Graphic>(background);
     toggle->graphic = Ref<Graphic>(check);
     toggle->setIsOnWithoutNotify(false);
@@ -106,11 +115,11 @@ Toggle* UiFactory::toggle(std::string name, GameObject* parent, std::string labe
 
 Slider* UiFactory::slider(std::string name, GameObject* parent, float min, float max) {
     GameObject* root = object(std::move(name), parent, {160.f, 20.f});
-    Image* background = image("Background", root, kControl);
+    Image* background = image("Background", root, kWell);
     stretch(background->gameObject(), 0.f, 5.f, 0.f, 5.f);
     GameObject* fillArea = object("Fill Area", root);
     stretch(*fillArea, 5.f, 5.f, 15.f, 5.f);
-    Image* fill = image("Fill", fillArea, kLabel);
+    Image* fill = image("Fill", fillArea, kOn);
     stretch(fill->gameObject(), 0.f, 0.f, -5.f, 0.f);
     GameObject* handleArea = object("Handle Slide Area", root);
     stretch(*handleArea, 10.f, 0.f, 10.f, 0.f);
@@ -171,8 +180,9 @@ Dropdown* UiFactory::dropdown(std::string name, GameObject* parent,
                               const std::vector<std::string>& options) {
     Image* background = image(std::move(name), parent, kControl, {160.f, 30.f});
     GameObject* root = &background->gameObject();
-    Text* label = text("Label", root, "");
-    stretch(label->gameObject(), 10.f, 6.f, 25.f, 7.f);
+    Text* label = text("Label", root, "", kOptionFontSize);
+    stretch(label->gameObject(), 10.f, 2.f, 25.f, 2.f);
+    label->setAlignment(TextAnchor::MiddleLeft);
     Image* arrow = image("Arrow", root, kLabel, {20.f, 20.f});
     RectTransform& ar = arrow->rectTransform();
     ar.setAnchorMin({1.f, 0.5f});

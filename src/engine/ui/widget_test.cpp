@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/color.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/slider.h"
@@ -64,6 +65,52 @@ TEST_F(ToggleGroupTest, TheCheckmarkShowsTheState) {
     w.driver.click("Canvas/Panel/A");
     EXPECT_TRUE(a->isOn());
     EXPECT_FLOAT_EQ(check->tint().a, 1.f);
+}
+
+// What is on (a toggle's mark, a slider's filled part) is the bright part, standing out from
+// what it lies on, and option captions are big enough to read at 1080 lines.
+TEST(ControlLook, WhatIsOnIsTheBrightPartAndOptionCaptionsAreLegible) {
+    UiWorld w;
+    Toggle* toggle = UiFactory::toggle("Sound", w.canvas, "Sound");
+    toggle->setIsOn(true);
+    UiFactory::slider("Volume", w.canvas)->setValue(0.5f);
+    Dropdown* dropdown = UiFactory::dropdown("Quality", w.canvas, {"Low", "High"});
+    const auto graphicAt = [&w](const std::string& path) {
+        GameObject* o = w.engine.findObject(path);
+        return o ? o->getComponent<Graphic>() : nullptr;
+    };
+    const auto brightness = [](const Color& c) { return contrastRatio(c, {0.f, 0.f, 0.f, 1.f}); };
+    struct Case {
+        const char* name;
+        std::string on, under;
+    };
+    const Case looks[] = {
+        {"the mark of a toggle that is on", "Canvas/Sound/Background/Checkmark",
+         "Canvas/Sound/Background"},
+        {"the filled part of a slider", "Canvas/Volume/Fill Area/Fill", "Canvas/Volume/Background"},
+    };
+    for (const Case& c : looks) {
+        SCOPED_TRACE(c.name);
+        const Graphic* on = graphicAt(c.on);
+        const Graphic* under = graphicAt(c.under);
+        ASSERT_TRUE(on && under);
+        EXPECT_GT(on->tint().a, 0.99f) << "shown";
+        EXPECT_GT(brightness(on->color()), brightness(under->color()));
+        EXPECT_GE(contrastRatio(on->color(), under->color()), 3.0)
+            << colorHex(on->color()) << " on " << colorHex(under->color());
+    }
+    const struct {
+        const char* name;
+        const Text* caption;
+    } captions[] = {
+        {"a toggle's label", w.engine.findObject("Canvas/Sound/Label")->getComponent<Text>()},
+        {"a drop-down's caption", dropdown->captionText.get()},
+    };
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.caption, nullptr);
+        EXPECT_GE(c.caption->fontSize(), 20);
+    }
 }
 
 TEST(Slider, ValuesAreClampedRoundedAndReportedOnlyWhenChanged) {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "market/buying/buying_hooks.h"
+#include "shell/asset_manager.h"
 #include "market/buying/close_screen.h"
 #include "ui/ui_hooks.h"
 
@@ -45,9 +46,22 @@ void AddedItemController::setIcon(std::shared_ptr<engine::Sprite> sprite) {
     auto* image = _itemImage.get();
     if (!image)
         return;
-    image->setSprite(std::move(sprite));
     image->gameObject().setActive(true);
+    if (!sprite) {
+        AssetManager::showStandIn("AddedItem Popup item", image);
+        return;
+    }
+    image->setSprite(std::move(sprite));
     image->setNativeSize();
+}
+
+void AddedItemController::setIconSprite(const std::string& spriteName) {
+    auto* image = _itemImage.get();
+    if (!image || spriteName.empty())
+        return;
+    image->gameObject().setActive(true);
+    if (auto& set = UiHooks::current().setSprite)
+        set(spriteName, image, {}, true);
 }
 
 void AddedItemController::setTitle(const std::string& text) {

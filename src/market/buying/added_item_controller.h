@@ -47,6 +47,8 @@ class AddedItemController : public engine::Component, public engine::PointerClic
     void init(const std::string& titleTextKey, const std::string& bodyTextKey,
               std::shared_ptr<engine::Sprite> image, std::function<void()> onFinish);
     void setIcon(std::shared_ptr<engine::Sprite> sprite);
+    // The set's sprite of that name (loaded, so a moment later).
+    void setIconSprite(const std::string& spriteName);
     void setTitle(const std::string& text);
     void setDescription(const std::string& text);
     void setSizeIcon(engine::Vector2 size);

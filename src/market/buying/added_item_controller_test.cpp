@@ -113,6 +113,20 @@ TEST_F(AddedItemTest, TheItemsManagerOpensThePurchaseCompletePopup) {
     EXPECT_EQ(finished, 1);
 }
 
+// A claimed reward's icon comes by its name in the set, over the popup's picture.
+TEST_F(AddedItemTest, ThePopupShowsAnIconNamedInTheSet) {
+    auto* popup = openPopup<AddedItemController>(
+        ViewType::ADDED_ITEM, "AddedItem Popup", [](AddedItemController& p) {
+            p.init("reward_purchase_complete_title", "reward_purchase_complete_body", nullptr, {});
+            p.setIconSprite("campaign_unlock_fens");
+        });
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->_itemImage->gameObject().activeSelf()) << "shown, never left hidden or blank";
+    EXPECT_EQ(sprites, (std::vector<std::string>{"campaign_unlock_fens"}));
+    ASSERT_NE(popup->_itemImage->sprite(), nullptr);
+    EXPECT_EQ(popup->_itemImage->sprite()->name, "campaign_unlock_fens");
+}
+
 TEST_F(AddedItemTest, TheExtraButtonOpensThePacksScreenAfterTheClose) {
     auto* popup = openPopup<AddedItemController>(ViewType::ADDED_ITEM, "AddedItem Popup",
                                                  [](AddedItemController& p) {

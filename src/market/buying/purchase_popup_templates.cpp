@@ -215,6 +215,10 @@ BuyButton* buildBuyButton(GameObject& root, BuyButton* buy) {
                 b->onClickPurchase();
         });
     root.getOrAddComponent<MaterialToImages>();
+    // The price reads in white or, while it cannot be paid, in red: on a dark plate either way.
+    engine::Image* plate = picture("PricePlate", &root, {0.f, 0.f}, {250.f, 54.f});
+    plate->setColor({0.f, 0.f, 0.f, 0.55f});
+    plate->raycastTarget = false;
     engine::Image* icon = picture("Icon", &root, {-90.f, 0.f}, {48.f, 48.f});
     auto* resource = icon->gameObject().addComponent<ResourceImageUI>();
     resource->image = icon;

@@ -1,6 +1,7 @@
 #include "market/champions/champion_templates.h"
 
 #include <memory>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -26,6 +27,7 @@
 #include "market/champions/champion_zoomn_book_ui.h"
 #include "market/champions/realms.h"
 #include "market/champions/sort_champions_button.h"
+#include "shell/asset_manager.h"
 #include "shell/menu_controller.h"
 #include "shell/menus/button_notification.h"
 #include "shell/popup_templates.h"
@@ -202,8 +204,11 @@ void buildBookEntry(GameObject& g) {
     entry->_notificationIcon = badge;
     auto* fx = g.addComponent<ChampionOnBookFX>();
     fx->_materialCraft = greyMaterial();
-    engine::Text* notOwned = label("NotOwned", &g, 20, {200.f, 30.f}, {0.f, 120.f}, "Not owned");
-    notOwned->setColor(kGold);
+    // On a dark plate: the entry under it is greyed.
+    engine::Image* notOwned = UiFactory::image("NotOwned", &g, {0.f, 0.f, 0.f, 0.75f}, {200.f, 34.f});
+    UiFactory::place(notOwned->gameObject(), {0.f, 120.f}, {200.f, 34.f});
+    notOwned->raycastTarget = false;
+    label("Text", &notOwned->gameObject(), 20, {200.f, 30.f}, {0.f, 0.f}, "Not owned")->setColor(kGold);
     notOwned->gameObject().setActive(false);
     fx->_fx = &notOwned->gameObject();
     fx->_exclude.emplace_back(badgeObject);
@@ -460,8 +465,16 @@ ChampionPanelUI* buildChampionPanel(GameObject* parent, const std::string& name,
     GameObject* attackObject = UiFactory::object("Attack", object, {size.x / 2 - 30.f, 40.f});
     UiFactory::place(*attackObject, {right, -size.y * 0.3f}, {size.x / 2 - 30.f, 40.f});
     auto* attack = attackObject->addComponent<ChampionAtackUI>();
-    attack->_textStrenght = label("Strength", attackObject, 26, {120.f, 40.f}, {-70.f, 0.f});
-    attack->_textHealth = label("Health", attackObject, 26, {120.f, 40.f}, {70.f, 0.f});
+    // Each number beside the set's symbol of what it counts, as on the cards' plates.
+    for (const auto& [name, sprite, x] : {std::tuple{"StrengthIcon", "atk", -100.f},
+                                          std::tuple{"HealthIcon", "hp", 40.f}}) {
+        engine::Image* icon = UiFactory::image(name, attackObject, engine::Color::white(), {36.f, 36.f});
+        UiFactory::place(icon->gameObject(), {x, 0.f}, {36.f, 36.f});
+        icon->raycastTarget = false;
+        AssetManager::setSprite(sprite, icon, {}, true);
+    }
+    attack->_textStrenght = label("Strength", attackObject, 26, {80.f, 40.f}, {-45.f, 0.f});
+    attack->_textHealth = label("Health", attackObject, 26, {80.f, 40.f}, {95.f, 0.f});
     panel->_championAttack = attack;
     engine::Text* notOwned = label("NotOwned", object, 22, {size.x / 2 - 30.f, 30.f},
                                    {left, size.y / 2 - 80.f}, "Not owned");

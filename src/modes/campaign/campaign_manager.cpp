@@ -182,17 +182,20 @@ void CampaignManager::preloadMissionBriefImage(const Mission& aMission) {
 
 void CampaignManager::showPopupUnlockedCampaign(std::shared_ptr<Campaign> campaign,
                                                 std::function<void()> onFinishSuccessDialog,
-                                                engine::Image* iconSuccess) {
+                                                engine::Image* iconSuccess,
+                                                const std::string& iconSprite) {
     if (!campaign)
         return;
     setCampaignJustUnlocked(*campaign);
     ModesHooks::current().openView(
         ViewType::ADDED_ITEM,
-        [campaign, iconSuccess, onFinish = std::move(onFinishSuccessDialog)](
+        [campaign, iconSuccess, iconSprite, onFinish = std::move(onFinishSuccessDialog)](
             const OpenedModeView& view) {
             if (!view.addedItem)
                 return;
             view.addedItem->init("unlocked_campaign_title", "", iconSuccess, onFinish);
+            if (!iconSuccess && !iconSprite.empty())
+                view.addedItem->setIconSprite(iconSprite);
             view.addedItem->setDescription(
                 TextManager::getText("unlocked_campaign_body", {campaign->nameTranslated()}));
         });

@@ -65,9 +65,12 @@ class CampaignManager {
                                         int progress);
     static void preloadMissionBriefImage(const Mission& aMission);
 
+    // Without an icon image, the popup shows the sprite named `iconSprite` (the reward's own
+    // icon), else the set's stand-in.
     static void showPopupUnlockedCampaign(std::shared_ptr<Campaign> campaign,
                                           std::function<void()> onFinishSuccessDialog,
-                                          engine::Image* iconSuccess);
+                                          engine::Image* iconSuccess,
+                                          const std::string& iconSprite = {});
     static void setCampaignJustUnlocked(const Campaign& campaign);
     static void setCampaignJustUnlockedDifficulty(const Campaign& campaign, int difficulty);
 

@@ -12,6 +12,9 @@
 #include "core/services/user_preferences.h"
 #include "core/services/user_prefs.h"
 #include "core/text/text_manager.h"
+#include "engine/game_object.h"
+#include "engine/test_support.h"
+#include "engine/ui/image.h"
 #include "modes/modes_test_fixture.h"
 #include "platform/test_data_folder.h"
 
@@ -269,6 +272,37 @@ TEST_F(CampaignManagerTest, AnUnlockedCampaignIsAnnouncedAndKeptAsPendingActions
                         "ViewManager.openView(ADDED_ITEM)",
                         "ADDED_ITEM.init(unlocked_campaign_title, , null)",
                         "ADDED_ITEM.setDescription(The Fens awaits)"}));
+}
+
+// The popup shows the icon of the reward that was claimed; an icon image given wins over it.
+TEST_F(CampaignManagerTest, TheUnlockPopupShowsTheClaimedRewardsIcon) {
+    const auto campaign = CampaignManager::getCampaignById(kFirst);
+    engine::testing::TestWorld world;
+    engine::GameObject* holder = engine::GameObject::createUI("Icon", nullptr);
+    engine::Image* image = holder->addComponent<engine::Image>();
+    struct Case {
+        const char* name;
+        engine::Image* icon;
+        std::string sprite;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {.name = "the reward's sprite by name", .icon = nullptr, .sprite = "campaign_unlock_fens",
+         .calls = {"ADDED_ITEM.init(unlocked_campaign_title, , null)",
+                   "ADDED_ITEM.setIconSprite(campaign_unlock_fens)",
+                   "ADDED_ITEM.setDescription(The Fens awaits)"}},
+        {.name = "an icon image given", .icon = image, .sprite = "campaign_unlock_fens",
+         .calls = {"ADDED_ITEM.init(unlocked_campaign_title, , icon)",
+                   "ADDED_ITEM.setDescription(The Fens awaits)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CampaignManager::showPopupUnlockedCampaign(campaign, [] {}, c.icon, c.sprite);
+        const auto calls = ManagerCallLog::calls();
+        ASSERT_GE(calls.size(), c.calls.size());
+        EXPECT_EQ(std::vector<std::string>(calls.end() - static_cast<std::ptrdiff_t>(c.calls.size()), calls.end()),
+                  c.calls);
+    }
 }
 
 TEST_F(CampaignManagerTest, OnePendingDifficultyUnlockHoldsOneCampaign) {

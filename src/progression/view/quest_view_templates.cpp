@@ -21,6 +21,7 @@
 #include "progression/view/quests_ui.h"
 #include "progression/view/rewards_loader_ui.h"
 #include "progression/view/view_template_parts.h"
+#include "shell/asset_manager.h"
 #include "shell/audio_widgets.h"
 #include "shell/menu_controller.h"
 #include "shell/view_type.h"
@@ -262,6 +263,7 @@ void questButton(GameObject& root) {
     glow->setActive(false);
     auto* image = root.addComponent<engine::Image>();
     image->setColor(kReroll);
+    AssetManager::setSprite("quest_button", image, {}, true);
     auto* button = root.addComponent<engine::Button>();
     button->onClick.addListener([] {
         if (auto& open = UiHooks::current().goToDialog)
@@ -270,7 +272,9 @@ void questButton(GameObject& root) {
     root.addComponent<ButtonAudio>();
     root.addComponent<TooltipCore>()->_id = "tooltip_quests";
     label("Label", &root, 26, {size.x, 40.f}, {0.f, -size.y / 2.f - 20.f});
-    GameObject* lock = &picture("Lock", &root, kBarBack, size * 0.5f, {})->gameObject();
+    engine::Image* lockIcon = picture("Lock", &root, kBarBack, size * 0.5f, {});
+    AssetManager::setSprite("quest_button_locked", lockIcon, {}, true);
+    GameObject* lock = &lockIcon->gameObject();
     GameObject* burst = &picture("UnlockExplosionVFX", &root, kGlow, size * 2.2f, {})->gameObject();
     burst->setActive(false);
     auto* quest = root.addComponent<QuestButton>();

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
@@ -23,6 +24,7 @@
 #include "shell/menus/settings_controller.h"
 #include "shell/platform_selectors.h"
 #include "shell/popup_templates.h"
+#include "shell/resolution_select.h"
 #include "ui/anim_fade_ui.h"
 #include "ui/anim_number.h"
 #include "ui/back_button.h"
@@ -111,6 +113,10 @@ void screenAndNotifications(SettingsController& settings, GameObject* body) {
     settings.winmodeT = toggle("Window", screen, "Window", {0.f, -20.f});
     settings.fullscreenT->setGroup(group);
     settings.winmodeT->setGroup(group);
+    label("ResolutionLabel", screen, "Resolution", 24, {400.f, 40.f}, {0.f, -80.f});
+    engine::Dropdown* sizes = UiFactory::dropdown("Resolution", screen, {});
+    UiFactory::place(sizes->gameObject(), {0.f, -130.f}, {260.f, 44.f});
+    sizes->gameObject().addComponent<ResolutionSelect>();
     settings._panelScreen = screen;
     GameObject* top = section("Top", body, {0.f, 180.f}, {420.f, 360.f});
     label("Title", top, "Quillmoor", 32, {400.f, 50.f}, {0.f, 0.f});

@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,7 @@
 #include "shell/menus/menu_templates.h"
 #include "shell/menus/menus_test_fixture.h"
 #include "shell/message_controller.h"
+#include "shell/resolution_select.h"
 #include "shell/shell_settings.h"
 
 namespace qm::testing {
@@ -123,6 +125,36 @@ TEST_F(SettingsTest, MobileHidesQuitAndTheScreenPanel) {
         EXPECT_EQ(settings->_panelTop->activeSelf(), mobile);
         closeSettings(settings);
     }
+}
+
+// The desktop's screen panel offers the sizes; picking one asks the screen for it, in the mode
+// it is in.
+TEST_F(SettingsTest, TheScreenPanelsResolutionChoiceResizesTheWindow) {
+    setDevice(platform::RuntimePlatform::LinuxPlayer);
+    engine::ScreenState& screen = world.engine.screen();
+    screen.setResolutions({{1280, 720}, {1600, 900}, {1920, 1080}});
+    screen.requestResolution(1920, 1080, false);
+    screen.applyPendingResolution();
+    SettingsController* settings = openSettings();
+    ASSERT_NE(settings, nullptr);
+    engine::GameObject* choice = settings->_panelScreen->find("Resolution");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->activeInHierarchy());
+    ASSERT_NE(choice->getComponent<ResolutionSelect>(), nullptr);
+    auto* sizes = choice->getComponent<engine::Dropdown>();
+    ASSERT_NE(sizes, nullptr);
+    std::vector<std::string> offered;
+    for (const auto& option : sizes->options)
+        offered.push_back(option.text);
+    EXPECT_EQ(offered, (std::vector<std::string>{"1920x1080", "1600x900", "1280x720"}));
+    EXPECT_EQ(sizes->captionText->text(), "1920x1080");
+    world.engine.step(0.2);  // the listeners come back after their pause
+    sizes->setValue(1);
+    frames(2);
+    EXPECT_EQ(screen.width(), 1600);
+    EXPECT_EQ(screen.height(), 900);
+    EXPECT_FALSE(screen.fullScreen());
+    closeSettings(settings);
 }
 
 TEST_F(SettingsTest, TheAccountPartFollowsTheUserRecord) {

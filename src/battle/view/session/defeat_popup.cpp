@@ -89,7 +89,7 @@ void DefeatPopup::onDestroy() {
 namespace {
 
 const engine::Color kPrimary{60 / 255.f, 110 / 255.f, 200 / 255.f, 1.f};
-const engine::Color kMarket{200 / 255.f, 150 / 255.f, 40 / 255.f, 1.f};
+const engine::Color kMarket{150 / 255.f, 105 / 255.f, 20 / 255.f, 1.f};
 constexpr engine::Vector2 kBannerSize{220.f, 110.f};
 constexpr const char* kBannerLeft = "defeat_banner_left";
 constexpr const char* kBannerRight = "defeat_banner_right";

@@ -50,6 +50,12 @@ void buildItem(GameObject& item) {
     selected->gameObject().setSiblingIndex(0);
     selected->gameObject().setActive(false);
     deck->_selectEfectNormal = engine::Ref<GameObject>(&selected->gameObject());
+    // The gold is drawn over the item's own background: a plate over it leaves the gold a frame,
+    // dark enough for a name in white or in the warning red.
+    auto* plate = UiFactory::image("Plate", &item, Color{0.15f, 0.14f, 0.2f, 1.f});
+    UiFactory::stretch(plate->gameObject());
+    plate->raycastTarget = false;
+    plate->gameObject().setSiblingIndex(1);
     auto* avatar = UiFactory::image("Avatar", &item, Color::white());
     UiFactory::place(avatar->gameObject(), {0.f, 30.f}, {220.f, 200.f});
     avatar->raycastTarget = false;

@@ -80,8 +80,10 @@ SearchCardsInput* searchField(GameObject* parent, Vector2 at, float width) {
         typed->setColor(kInk);
     }
     if (GameObject* hint = field->placeholder.get())
-        if (auto* t = hint->getComponent<engine::Text>())
+        if (auto* t = hint->getComponent<engine::Text>()) {
             t->setFontSize(22);
+            t->setColor(engine::withAlpha(kInk, 0.6f));
+        }
     auto* search = field->gameObject().addComponent<SearchCardsInput>();
     search->inputField = engine::Ref<engine::InputField>(field);
     auto* cross = button("Clear", &field->gameObject(), "x", kDanger, {width / 2 - 22.f, 0.f},

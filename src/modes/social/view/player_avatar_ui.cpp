@@ -4,6 +4,7 @@
 #include "core/user/user.h"
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
+#include "shell/asset_manager.h"
 
 namespace qm {
 
@@ -13,9 +14,19 @@ void PlayerAvatarUI::setBadge(const Cosmetic* cosmetic) {
         fallback = CosmeticManager::getDefault(Cosmetic::type::Badge, std::nullopt);
         cosmetic = fallback.get();
     }
+    set_ = true;
     shownBadge_ = cosmetic ? cosmetic->idString : std::string();
-    if (_avatar)
+    if (!_avatar)
+        return;
+    if (cosmetic)
         CosmeticManager::setCosmeticSprite(cosmetic, _avatar.get(), _sizeAvatar);
+    else
+        AssetManager::showStandIn("avatar badge", _avatar.get());
+}
+
+void PlayerAvatarUI::start() {
+    if (!set_)
+        setBadge(nullptr);
 }
 
 void PlayerAvatarUI::setBadgeById(const std::string& id) {

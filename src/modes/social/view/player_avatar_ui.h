@@ -3,6 +3,7 @@
 // is the badge's "{image}_{size}" sprite; no badge, or an id no cosmetic has, shows the default
 // badge. The dot shows only for a friend-list entry whose status is not NONE, in the colour of
 // the first `colorState` pair of that status; a status equal to the one shown changes nothing.
+// An avatar that nobody set by its first frame shows the default badge, never a blank picture.
 #include <utility>
 #include <vector>
 
@@ -38,10 +39,12 @@ class PlayerAvatarUI : public engine::Component {
     void updateState(const FriendData& friendData);
     // The badge id the picture was last set from (the default badge's when none or unknown).
     const std::string& shownBadge() const { return shownBadge_; }
+    void start() override;
 
   private:
     void setBadgeById(const std::string& id);
     std::string shownBadge_;
+    bool set_ = false;
 };
 
 }  // namespace qm

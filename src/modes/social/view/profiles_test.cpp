@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "market/buying/buy_button_champion.h"
 #include "ui/show_asc_img.h"
 #include "modes/social/view/badge_controller.h"
@@ -243,6 +244,15 @@ TEST_F(ProfilesTest, AvatarsShowTheDefaultBadgeForAnUnknownIdAndRecolourOnlyOnAC
     EXPECT_EQ(avatar->_statusImage->color(), idle);
     avatar->updateState(*person("1", "Pal", Type::SENT, Status::ONLINE));
     EXPECT_FALSE(avatar->_statusContainer->activeSelf());
+}
+
+TEST_F(ProfilesTest, AnAvatarNobodySetShowsTheDefaultBadgeFromItsFirstFrame) {
+    engine::GameObject* holder = engine::UiFactory::object("Avatar", world.canvas);
+    auto* avatar = holder->addComponent<PlayerAvatarUI>();
+    avatar->_avatar = holder->addComponent<engine::Image>();
+    EXPECT_EQ(avatar->shownBadge(), "");
+    frames(1);
+    EXPECT_EQ(avatar->shownBadge(), "badge_default");
 }
 
 TEST_F(ProfilesTest, TheProfileCarriesTheBestChampionAndANameCutAtEighteen) {
