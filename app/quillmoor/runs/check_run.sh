@@ -4,7 +4,7 @@
 # Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--prefs FILE]
 #                     [--dump NAME TEXT] [--dump-lacks NAME TEXT]
 #                     [--has TEXT] [--lacks TEXT] [--before A B] [--no-errors] [--arg A]
-#                     [--timeout S] LINE...
+#                     [--timeout S] [--then SCRIPT2] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
 #   --seek-match S: the server matches a search with a bot game S seconds later.
@@ -22,6 +22,11 @@
 #   --allow-error TEXT: an ERROR line holding TEXT is expected of this run and does not fail it.
 #   --arg A: A goes to the program too (--battle, say).
 #   --timeout S: the run is stopped after S seconds (default 240).
+#   --then SCRIPT2: once the first run has ended well, the client starts again and plays SCRIPT2
+#                   with the same data folder: its preferences file (kept there, not in memory)
+#                   and the local server's accounts, so the same player signs in with what the
+#                   first run stored. Its output follows the first run's in the log, and its
+#                   shots go beside the first run's (give them other names).
 # Any ERROR line of the program's log fails the run too: a road that a player finishes with errors
 # logged on the way is not finished.
 set -uo pipefail
@@ -40,6 +45,7 @@ server=()
 program=()
 preferences=memory
 seconds=240
+then=
 noErrors=0
 allowed=()
 while [ $# -gt 0 ]; do
@@ -56,6 +62,7 @@ while [ $# -gt 0 ]; do
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
     --arg) program+=("$2"); shift 2 ;;
     --timeout) seconds=$2; shift 2 ;;
+    --then) then=$2; preferences=file; mkdir -p "$work/data"; shift 2 ;;
     --prefs) mkdir -p "$work/data"; cp "$2" "$work/data/preferences.json"; preferences=file; shift 2 ;;
     *) break ;;
   esac
@@ -63,6 +70,12 @@ done
 QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=$preferences timeout "$seconds" \
   "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} ${program[@]+"${program[@]}"} --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
+if [ -n "$then" ] && [ "$code" = 0 ]; then
+  echo "check_run: the client starts again with $then" >>"$work/log"
+  QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=$preferences timeout "$seconds" \
+    "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} ${program[@]+"${program[@]}"} --headless --script "$then" --out "$work/out" >>"$work/log" 2>&1
+  code=$?
+fi
 if [ -n "${QM_RUN_SHOTS:-}" ] && [ -d "$work/out" ]; then
   mkdir -p "$QM_RUN_SHOTS" && cp -r "$work/out/." "$QM_RUN_SHOTS/"
 fi
