@@ -4,7 +4,7 @@
 # Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--prefs FILE]
 #                     [--dump NAME TEXT] [--dump-lacks NAME TEXT]
 #                     [--has TEXT] [--lacks TEXT] [--before A B] [--no-errors] [--arg A]
-#                     [--timeout S] [--then SCRIPT2] LINE...
+#                     [--timeout S] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
 #   --seek-match S: the server matches a search with a bot game S seconds later.
@@ -12,6 +12,11 @@
 #                 with preferences in memory only).
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
 #   --dump-lacks NAME TEXT: the tree dump NAME.txt must not hold TEXT (but must exist).
+#   --then SCRIPT2: once the first run has ended well, the client starts again and plays SCRIPT2
+#                   with the same data folder: its preferences file (kept there, not in memory)
+#                   and the local server's accounts, so the same player signs in with what the
+#                   first run stored. Its output follows the first run's in the log, and its
+#                   shots go beside the first run's (give them other names).
 # With QM_RUN_SHOTS=DIR in the environment the script's shots (PNG and dumps) are kept in DIR.
 #   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
 #               are written through different streams, so only the report's lines have an order).
@@ -22,11 +27,6 @@
 #   --allow-error TEXT: an ERROR line holding TEXT is expected of this run and does not fail it.
 #   --arg A: A goes to the program too (--battle, say).
 #   --timeout S: the run is stopped after S seconds (default 240).
-#   --then SCRIPT2: once the first run has ended well, the client starts again and plays SCRIPT2
-#                   with the same data folder: its preferences file (kept there, not in memory)
-#                   and the local server's accounts, so the same player signs in with what the
-#                   first run stored. Its output follows the first run's in the log, and its
-#                   shots go beside the first run's (give them other names).
 # Any ERROR line of the program's log fails the run too: a road that a player finishes with errors
 # logged on the way is not finished.
 set -uo pipefail
@@ -36,6 +36,7 @@ root=$(cd "$(dirname "$0")/../../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillmoor-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 dumps=()
+then=
 dumpLacks=()
 has=()
 lacks=()
@@ -45,12 +46,12 @@ server=()
 program=()
 preferences=memory
 seconds=240
-then=
 noErrors=0
 allowed=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
+    --then) then=$2; preferences=file; mkdir -p "$work/data"; shift 2 ;;
     --dump) dumps+=("$2" "$3"); shift 3 ;;
     --dump-lacks) dumpLacks+=("$2" "$3"); shift 3 ;;
     --has) has+=("$2"); shift 2 ;;
@@ -62,7 +63,6 @@ while [ $# -gt 0 ]; do
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
     --arg) program+=("$2"); shift 2 ;;
     --timeout) seconds=$2; shift 2 ;;
-    --then) then=$2; preferences=file; mkdir -p "$work/data"; shift 2 ;;
     --prefs) mkdir -p "$work/data"; cp "$2" "$work/data/preferences.json"; preferences=file; shift 2 ;;
     *) break ;;
   esac
