@@ -12,6 +12,8 @@
 #                 with preferences in memory only).
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
 #   --dump-lacks NAME TEXT: the tree dump NAME.txt must not hold TEXT (but must exist).
+#   --server-script FILE: the server answers as FILE scripts it (quillmoor-test-server --script:
+#                         a refused purchase, say).
 #   --then SCRIPT2: once the first run has ended well, the client starts again and plays SCRIPT2
 #                   with the same data folder: its preferences file (kept there, not in memory)
 #                   and the local server's accounts, so the same player signs in with what the
@@ -51,6 +53,7 @@ allowed=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
+    --server-script) server+=("--server-script=$2"); shift 2 ;;
     --then) then=$2; preferences=file; mkdir -p "$work/data"; shift 2 ;;
     --dump) dumps+=("$2" "$3"); shift 3 ;;
     --dump-lacks) dumpLacks+=("$2" "$3"); shift 3 ;;
