@@ -139,6 +139,41 @@ TEST_F(PurchaseTest, ErrorsShowTheTitleAndTheOffersNameAndDropTheCallbacks) {
     }
 }
 
+TEST_F(PurchaseTest, ABuyTheServerRefusesChangesNothingAndIsLeftToTheErrorPopup) {
+    struct Case {
+        const char* name;
+        std::string result;
+        int code;
+    } cases[] = {
+        {"too few resources on the server", "NotEnoughResources", 10},
+        {"an offer bought up", "MaxPurchases", 11},
+        {"a code the client has no text for", "SomethingElse", 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        steps.clear();
+        popups.clear();
+        setRecords({{.offer = "o_packs", .purchased = 2}});
+        buy("o_packs");
+        flush();
+        answerLast("buy", c.result, c.code);
+        EXPECT_TRUE(steps.empty()) << "no callback, no resources announced, no PURCHASE_RESOURCE";
+        EXPECT_EQ(popups, (std::vector<std::string>{c.result})) << "the server's text";
+        const auto held = DataStore::session().GetData<UserResources>();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->getEmeralds(), 100);
+        const auto record = MonetizationPackManager::getUserMonetizationPack("o_packs");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->purchased, 2);
+        // The next purchase is not held up by the refused one.
+        buy("o_packs");
+        flush();
+        answerLast("buy");
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back(), "success ''");
+    }
+}
+
 TEST_F(PurchaseTest, AnErrorWhileOfflineShowsOnlyTheConnectivityPopup) {
     buy("o_packs");
     engine::DeviceState::setInternetReachability(engine::NetworkReachability::NotReachable);

@@ -89,11 +89,12 @@ void CollectionAccounts::fillStatus(std::int64_t account, json& status) {
     status["userResources"]["resources"] = state.resources;
 }
 
-void CollectionAccounts::addOpenedPack(std::int64_t account, const std::vector<std::string>& kept,
-                                       const std::vector<std::string>& broken) {
+std::optional<json> CollectionAccounts::addOpenedPack(std::int64_t account,
+                                                      const std::vector<std::string>& kept,
+                                                      const std::vector<std::string>& broken) {
     const auto held = states_.find(account);
     if (held == states_.end())
-        return;
+        return std::nullopt;
     State& state = held->second;
     for (const auto& id : kept)
         addPlainCopy(state, id);
@@ -103,6 +104,7 @@ void CollectionAccounts::addOpenedPack(std::int64_t account, const std::vector<s
             gain += prices->gain;
     if (gain > 0)
         state.resources["CraftingEssence"] = intOf(state.resources, "CraftingEssence") + gain;
+    return json{{"cards", state.cards}};
 }
 
 std::optional<CollectionAccounts::Prices> CollectionAccounts::pricesOf(

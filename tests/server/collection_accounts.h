@@ -52,11 +52,14 @@ class CollectionAccounts {
     void fillStatus(std::int64_t account, nlohmann::json& status);
 
     // An opened pack: each of `kept` joins the records as a plain unseen copy, each of `broken`
-    // (one per broken card) adds its break gain to "CraftingEssence". Nothing is pushed: the client
-    // adds the essence on close, later statuses carry both. An account with no records yet (never
-    // signed in) is left alone, so that its first status still seeds them.
-    void addOpenedPack(std::int64_t account, const std::vector<std::string>& kept,
-                       const std::vector<std::string>& broken);
+    // (one per broken card) adds its break gain to "CraftingEssence". The answer is the account's
+    // "collection" after it, for the opening's status, so that the collection screen shows the new
+    // cards; the essence is for later statuses only, since the client adds it on close. An account
+    // with no records yet (never signed in) is left alone, so that its first status still seeds
+    // them, and has no answer.
+    std::optional<nlohmann::json> addOpenedPack(std::int64_t account,
+                                                const std::vector<std::string>& kept,
+                                                const std::vector<std::string>& broken);
 
     // The account's deck of that "idString" as its records keep it; none without one.
     std::optional<nlohmann::json> deck(std::int64_t account, const std::string& deckId) const;

@@ -159,13 +159,16 @@ TEST(CollectionAccounts, EachRequestChangesTheAccountAsTheBackendDoes) {
     }
 }
 
-TEST(CollectionAccounts, AnOpenedPackJoinsTheRecordsOfLaterStatusesOnly) {
+TEST(CollectionAccounts, AnOpenedPackJoinsTheRecordsAndAnswersTheCollectionWithoutTheEssence) {
     auto accounts = seeded();
     // "a" is held, "q" new and unpriced, "x" never broken, "z" new.
-    accounts.addOpenedPack(kAccount, {"a", "q", "z", "z"}, {"a", "b", "x", "y", "a"});
-    accounts.addOpenedPack(2002, {"a"}, {"b"});
+    const auto collection =
+        accounts.addOpenedPack(kAccount, {"a", "q", "z", "z"}, {"a", "b", "x", "y", "a"});
+    EXPECT_FALSE(accounts.addOpenedPack(2002, {"a"}, {"b"})) << "no records, nothing to push";
     json later = firstStatus();
     accounts.fillStatus(kAccount, later);
+    ASSERT_TRUE(collection);
+    EXPECT_EQ(*collection, later["collection"]);
     EXPECT_EQ(later["userResources"]["resources"]["CraftingEssence"], 100 + 5 + 100 + 5)
         << "each broken copy's gain, none for a card never broken or unknown";
     EXPECT_EQ(later["userResources"]["resources"]["Gold"], 5);

@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
         return tutorial.aroundPackRequest(server.lastLoginAccountId(), inventoryOf, [&] {
             const auto credit = [&server](std::int64_t account, const std::vector<std::string>& kept,
                                           const std::vector<std::string>& broken) {
-                server.addOpenedPack(account, kept, broken);
+                return server.addOpenedPack(account, kept, broken);
             };
             if (auto frames = openings.handle(request, server.lastLoginAccountId(), credit))
                 return *frames;

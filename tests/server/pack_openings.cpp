@@ -152,16 +152,19 @@ std::optional<std::vector<std::string>> PackOpenings::handle(const TestGameServe
             ++copies;
         }
     }
+    std::optional<json> collection;
     if (credit) {
         std::vector<std::string> kept;
         std::vector<std::string> brokenCopies;
         for (const auto& id : drawn)
             (std::find(broken.begin(), broken.end(), id) == broken.end() ? kept : brokenCopies)
                 .push_back(id);
-        credit(account, kept, brokenCopies);
+        collection = credit(account, kept, brokenCopies);
     }
-    const json body{{"inventory", *inventory},
-                    {"openPackData", {{"cards", cards}, {"cardsAutoBreak", broken}}}};
+    json body{{"inventory", *inventory},
+              {"openPackData", {{"cards", cards}, {"cardsAutoBreak", broken}}}};
+    if (collection)
+        body["collection"] = std::move(*collection);
     json reply = json::parse(TestGameServer::replyTo(request));
     reply["content"] = json{{"message", "OpenPackResult"}}.dump();
     return std::vector<std::string>{TestGameServer::statusFrame("status", body, false),
@@ -172,7 +175,7 @@ void PackOpenings::install(TestGameServer& server) {
     server.onRequest("backend/OpenPack", [this, &server](const TestGameServer::Request& request) {
         const auto credit = [&server](std::int64_t account, const std::vector<std::string>& kept,
                                       const std::vector<std::string>& broken) {
-            server.addOpenedPack(account, kept, broken);
+            return server.addOpenedPack(account, kept, broken);
         };
         if (auto frames = handle(request, server.lastLoginAccountId(), credit))
             return *frames;

@@ -6,10 +6,10 @@
 // filler rows (a description starting with "*") until the count is reached, from a generator
 // seeded by the pack, the account and the number of packs it opened. A card the account holds
 // at its deck limit ("deckLimit", 2 when 0 or less) is listed in "cardsAutoBreak"; the others
-// count as held from then on. The status with "inventory" and "openPackData" is pushed first,
-// then the reply. The drawn cards and the essence of the broken ones go to the account's records
-// for later statuses only, since the client adds the essence on close; every drawn copy of a
-// listed id counts as broken, as the client shows it. A pack it does not hold fails with "NoPacks"
+// count as held from then on. The status with "inventory", "openPackData" and the account's
+// "collection" with the kept cards is pushed first, then the reply. The essence of the broken
+// ones goes to the account's records for later statuses only, since the client adds it on close;
+// every drawn copy of a listed id counts as broken, as the client shows it. A pack it does not hold fails with "NoPacks"
 // (code 3) and changes nothing; one the content does not define is left to the canned reply.
 // The log hears, once at construction, of every row no collectible card matches, and of every
 // opening that drew fewer cards than its `amountOfCards` (the client shows only what it is sent).
@@ -37,9 +37,11 @@ class PackOpenings {
     PackOpenings(MarketRecords& market, nlohmann::json packs, std::vector<nlohmann::json> cards,
                  Log log = {});
 
-    // Takes an opening's kept cards and its broken ones (one entry per copy).
-    using Credit = std::function<void(std::int64_t account, const std::vector<std::string>& kept,
-                                      const std::vector<std::string>& broken)>;
+    // Takes an opening's kept cards and its broken ones (one entry per copy); answers the
+    // account's "collection" after them, which the opening's status carries (none: no collection).
+    using Credit = std::function<std::optional<nlohmann::json>(
+        std::int64_t account, const std::vector<std::string>& kept,
+        const std::vector<std::string>& broken)>;
 
     void install(TestGameServer& server);
     std::optional<std::vector<std::string>> handle(const TestGameServer::Request& request,

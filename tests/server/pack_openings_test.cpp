@@ -109,7 +109,7 @@ TEST_F(PackOpeningsTest, TheDrawAndTheBrokenEssenceReachTheAccountsLaterStatuses
     const int essence = first["userResources"]["resources"]["CraftingEssence"];
     const PackOpenings::Credit credit = [&](std::int64_t account, const auto& kept,
                                             const auto& broken) {
-        records.addOpenedPack(account, kept, broken);
+        return records.addOpenedPack(account, kept, broken);
     };
     struct Case {
         const char* name;
@@ -127,6 +127,8 @@ TEST_F(PackOpeningsTest, TheDrawAndTheBrokenEssenceReachTheAccountsLaterStatuses
         const auto answer = read(*openings.handle(envelope(openPack(kCore)), kAccount, credit));
         EXPECT_FALSE(answer.status.contains("userResources")) << "the client adds it on close";
         const json later = statusNow();
+        EXPECT_EQ(answer.status["collection"], later["collection"])
+            << "the collection screen shows the new cards at once";
         EXPECT_EQ(later["userResources"]["resources"]["CraftingEssence"], essence + c.essence);
         EXPECT_EQ(cardOf(later, "ally_new")["amount"], c.newCopies);
         EXPECT_EQ(cardOf(later, "ally_void_mage"), cardOf(first, "ally_void_mage"));

@@ -921,9 +921,10 @@ std::optional<nlohmann::json> TestGameServer::deckOf(std::int64_t account,
 void TestGameServer::setCardPrices(CollectionAccounts::PriceLookup prices) {
     impl_->runOnIo([&] { impl_->collections_.setPrices(std::move(prices)); });
 }
-void TestGameServer::addOpenedPack(std::int64_t account, const std::vector<std::string>& kept,
-                                   const std::vector<std::string>& broken) {
-    impl_->collections_.addOpenedPack(account, kept, broken);
+std::optional<nlohmann::json> TestGameServer::addOpenedPack(
+    std::int64_t account, const std::vector<std::string>& kept,
+    const std::vector<std::string>& broken) {
+    return impl_->collections_.addOpenedPack(account, kept, broken);
 }
 std::uint16_t TestGameServer::port() const {
     return impl_->port_;

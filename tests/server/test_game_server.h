@@ -103,9 +103,11 @@ class TestGameServer {
     // their inner name with the prefix "backend/").
     void onRequest(const std::string& name, Responder responder);
     // From a responder only (it runs on the server's thread): an opened pack's cards and broken
-    // essence join the account's records (CollectionAccounts::addOpenedPack).
-    void addOpenedPack(std::int64_t account, const std::vector<std::string>& kept,
-                       const std::vector<std::string>& broken);
+    // essence join the account's records; the account's "collection" after it, none without
+    // records (CollectionAccounts::addOpenedPack).
+    std::optional<nlohmann::json> addOpenedPack(std::int64_t account,
+                                                const std::vector<std::string>& kept,
+                                                const std::vector<std::string>& broken);
     // The account's deck of that id as its records keep it (CollectionAccounts::deck); none
     // before its first status or without such a deck. Not from a responder.
     std::optional<nlohmann::json> deckOf(std::int64_t account, const std::string& deckId);

@@ -14,6 +14,13 @@
 #                 with preferences in memory only).
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
 #   --dump-lacks NAME TEXT: the tree dump NAME.txt must not hold TEXT (but must exist).
+#   --server-script FILE: the server answers as FILE scripts it (quillmoor-test-server --script:
+#                         a refused purchase, say).
+#   --then SCRIPT2: once the first run has ended well, the client starts again and plays SCRIPT2
+#                   with the same data folder: its preferences file (kept there, not in memory)
+#                   and the local server's accounts, so the same player signs in with what the
+#                   first run stored. Its output follows the first run's in the log, and its
+#                   shots go beside the first run's (give them other names).
 # With QM_RUN_SHOTS=DIR in the environment the script's shots (PNG and dumps) are kept in DIR.
 #   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
 #               are written through different streams, so only the report's lines have an order).
@@ -37,6 +44,7 @@ root=$(cd "$(dirname "$0")/../../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillmoor-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 dumps=()
+then=
 dumpLacks=()
 has=()
 lacks=()
@@ -54,6 +62,8 @@ allowed=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
+    --server-script) server+=("--server-script=$2"); shift 2 ;;
+    --then) then=$2; preferences=file; mkdir -p "$work/data"; shift 2 ;;
     --dump) dumps+=("$2" "$3"); shift 3 ;;
     --dump-lacks) dumpLacks+=("$2" "$3"); shift 3 ;;
     --has) has+=("$2"); shift 2 ;;
@@ -89,6 +99,12 @@ fi
 QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=$preferences timeout "$seconds" \
   ${display[@]+"${display[@]}"} "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} ${program[@]+"${program[@]}"} "${mode[@]}" --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
+if [ -n "$then" ] && [ "$code" = 0 ]; then
+  echo "check_run: the client starts again with $then" >>"$work/log"
+  QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=$preferences timeout "$seconds" \
+    "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} ${program[@]+"${program[@]}"} --headless --script "$then" --out "$work/out" >>"$work/log" 2>&1
+  code=$?
+fi
 if [ -n "${QM_RUN_SHOTS:-}" ] && [ -d "$work/out" ]; then
   mkdir -p "$QM_RUN_SHOTS" && cp -r "$work/out/." "$QM_RUN_SHOTS/"
 fi

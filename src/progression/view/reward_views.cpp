@@ -42,14 +42,14 @@ std::optional<decltype(RewardViewHooks::showCosmeticZoom)> previousCosmeticZoom;
 std::optional<decltype(MarketHooks::flyRewardToHeader)> previousFlyReward;
 std::optional<decltype(RewardViewHooks::showPurchasedChampion)> previousPurchasedChampion;
 
-// A header item of the menus as the target of a reward flight; the icon is made under the
-// header.
+// A header item of the menus as the target of a reward flight. The icon is made under the item,
+// so that it flies on the item's top layer, over a popup the flight starts from (a pack's reveal).
 class HeaderItemTarget final : public RewardFlightTarget {
   public:
     explicit HeaderItemTarget(HeaderItemUI* item) : item_(item) {}
     engine::GameObject* flightParent() override {
-        HeaderCanvas* canvas = HeaderCanvas::instance.get();
-        return item_ && canvas ? &canvas->gameObject() : nullptr;
+        HeaderItemUI* item = item_.get();
+        return item ? &item->gameObject() : nullptr;
     }
     void startIconFlightTo(engine::GameObject* icon) override {
         if (HeaderItemUI* item = item_.get())
@@ -109,8 +109,9 @@ void flyEssenceToHeader(int amount, const std::string& resource, engine::GameObj
     engine::GameObject* host = engine::Engine::current().createUIObject("EssenceFlight", canvas);
     host->transform().setPosition(source->transform().position());
     auto* flight = host->addComponent<RewardFlyToHeader>();
-    // The essence is credited before the flight: the counter counts up to what it shows.
-    flight->_amountAdded = true;
+    // The essence is credited before the flight without telling the header, whose counter is
+    // held while icons fly: it counts up from what it shows, and follows the resources after.
+    flight->_amountAdded = false;
     flight->_destroyOnComplete = true;
     flight->startFlying(amount, resource, image);
 }

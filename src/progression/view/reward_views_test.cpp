@@ -4,6 +4,8 @@
 #include "core/user/user_login_status.h"
 #include "core/user/user_resources.h"
 #include "engine/game_object.h"
+#include "engine/ui/image.h"
+#include "market/market_hooks.h"
 #include "progression/view/reward_view_hooks.h"
 #include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
@@ -50,6 +52,36 @@ TEST_F(RewardHeaderTest, AFlightLandsOnTheHeadersCounter) {
     target->finishIconFlightTo(25, false, icon);
     EXPECT_TRUE(icon->isDestroyed());
     EXPECT_EQ(gold->monetizationController->shownAmount(), 125);
+}
+
+// A pack's reveal credits each broken card's essence before its flight, without telling the
+// header: each landing counts up from what the counter shows, and the icons fly under the item,
+// which the flight lifts onto the top layer over the reveal.
+TEST_F(RewardHeaderTest, ABrokenCardsAmountFliesOnTheItemsLayerAndCountsUpFromTheShownAmount) {
+    HeaderItemUI* gold = HeadersInstanceUI::getHeader()->getHeaderItem("Gold");
+    ASSERT_NE(gold, nullptr);
+    auto* card = world.engine.createUIObject("Card", menus);
+    card->addComponent<engine::Image>();
+    auto resources = DataStore::session().GetData<UserLoginStatus>()->userResources;
+    struct Case {
+        const char* name;
+        int shownAfter;  // the counter once this flight has landed and counted
+    } cases[] = {
+        {.name = "the first card: 100 shown, 5 more", .shownAfter = 105},
+        {.name = "a second card after the first landed", .shownAfter = 110},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resources->addResource("Gold", 5);
+        MarketHooks::current().flyRewardToHeader(5, "Gold", card);
+        frame();
+        frame();
+        ASSERT_EQ(gold->iconFly.size(), 1u);
+        EXPECT_EQ(gold->iconFly.front()->parent(), &gold->gameObject());
+        advance(0.6);  // the flight and the count-up
+        EXPECT_TRUE(gold->iconFly.empty());
+        EXPECT_EQ(gold->monetizationController->shownAmount(), c.shownAfter);
+    }
 }
 
 }  // namespace

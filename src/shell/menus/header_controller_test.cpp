@@ -8,6 +8,7 @@
 #include "core/user/user.h"
 #include "core/user/user_login_status.h"
 #include "core/user/user_resources.h"
+#include "engine/anim/particle_system.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "ui/back_button.h"
@@ -265,6 +266,23 @@ TEST_F(HeaderTest, ACounterCountsUpFromTheShownAmountWhenTheIconLands) {
     EXPECT_EQ(gold->currentState, HeaderItemUI::state::Idle);
     EXPECT_EQ(gold->canvas.get(), nullptr);
     EXPECT_TRUE(gold->monetizationController->updatesEnabled());
+}
+
+TEST_F(HeaderTest, TheLandingBurstPlaysItsSparksAndThenDrawsNothing) {
+    HeaderItemUI* gold = goldItem();
+    ASSERT_TRUE(gold->vfxIncrease);
+    EXPECT_FALSE(gold->vfxIncrease->activeSelf()) << "hidden until an icon lands";
+    auto* sparks = gold->vfxIncrease->getComponent<engine::anim::ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(gold->vfxIncrease->getComponent<engine::Graphic>(), nullptr)
+        << "no picture that would stay on the counter";
+    gold->finishIconFlightTo(10, false, nullptr);
+    frame();
+    EXPECT_TRUE(sparks->isPlaying());
+    EXPECT_GT(sparks->particleCount(), 0u);
+    advance(1.5);
+    EXPECT_EQ(sparks->particleCount(), 0u);
+    EXPECT_FALSE(sparks->isAlive());
 }
 
 TEST_F(HeaderTest, AnAmountAlreadyAddedCountsToTheShownAmount) {

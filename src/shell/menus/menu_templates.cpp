@@ -1,6 +1,7 @@
 #include "shell/menus/menu_templates.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -246,6 +247,26 @@ const Color kMap{70 / 255.f, 60 / 255.f, 120 / 255.f, 1.f};
 const Color kBadge{230 / 255.f, 60 / 255.f, 50 / 255.f, 1.f};
 const Color kTimer{240 / 255.f, 180 / 255.f, 40 / 255.f, 1.f};
 
+// The burst a landing icon plays on its counter: sparks for a moment, then nothing is drawn.
+GameObject* landingBurst(GameObject& content, Vector2 at, float scale) {
+    GameObject* fx = UiFactory::object("Burst", &content);
+    UiFactory::place(*fx, at, {28.f * scale, 28.f * scale});
+    auto* burst = fx->addComponent<engine::anim::ParticleSystem>();
+    burst->main.loop = false;
+    burst->main.playOnAwake = false;
+    burst->main.duration = 0.5;
+    burst->main.startLifetime = engine::anim::MinMax{0.4f};
+    burst->main.startSpeed = engine::anim::MinMax{120.f * scale};
+    burst->main.startSize = engine::anim::MinMax{8.f * scale};
+    burst->main.startColor = Color::white();
+    burst->emission.rateOverTime = 0.f;
+    burst->emission.bursts = {{.time = 0.0, .count = 16}};
+    burst->randomSeed = 11;
+    burst->useAutoRandomSeed = false;
+    fx->setActive(false);
+    return fx;
+}
+
 GameObject* badge(const std::string& name, GameObject* button, Color colour, Vector2 at) {
     engine::Image* b = UiFactory::image(name, button, colour, {28.f, 28.f});
     UiFactory::place(b->gameObject(), at, {28.f, 28.f});
@@ -373,7 +394,7 @@ void counter(HeaderController& header, GameObject* parent, GUIMonetizationType t
     item->flyTo = &icon->gameObject();
     item->monetizationController = amounts;
     item->numberAnimation = numbers;
-    item->vfxIncrease = badge("Burst", content, Color::white(), {-size.x / 2 + 28.f * scale, 0.f});
+    item->vfxIncrease = landingBurst(*content, {-size.x / 2 + 28.f * scale, 0.f}, scale);
     header.monetizationUI.emplace_back(amounts);
 }
 

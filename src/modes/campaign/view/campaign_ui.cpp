@@ -96,16 +96,7 @@ void CampaignUI::startShowCampaign(bool anim) {
         show->showContent(anim);
     const auto campaign = CampaignManager::getCampaignSelected();
     showCurrentCampaign(true);
-    if (showBriefSelected) {
-        showBriefSelected = false;
-        _briefTask.stop();
-        _briefTask = startTask([]() -> engine::Task {
-            co_await engine::seconds(kBriefDelay);
-            const auto selected = CampaignManager::getCampaignSelected();
-            if (selected)
-                openMissionBrief(selected, selected->selectedMission());
-        });
-    }
+    startPendingBrief();
     startMusic();
     if (CampaignCenterButton* logo = _campaignLogo.get())
         logo->setImage();
@@ -113,6 +104,25 @@ void CampaignUI::startShowCampaign(bool anim) {
         chapters->init(campaign);
     if (CampaignCenterButton* centre = _centerButton.get())
         centre->setImage();
+}
+
+void CampaignUI::onEnable() {
+    startPendingBrief();
+}
+
+// Back from the deck choice the main view shows the campaign before its objects are active: the
+// request then waits for the screen to be enabled, since no task starts on an inactive object.
+void CampaignUI::startPendingBrief() {
+    if (!showBriefSelected || !gameObject().activeInHierarchy())
+        return;
+    showBriefSelected = false;
+    _briefTask.stop();
+    _briefTask = startTask([]() -> engine::Task {
+        co_await engine::seconds(kBriefDelay);
+        const auto selected = CampaignManager::getCampaignSelected();
+        if (selected)
+            openMissionBrief(selected, selected->selectedMission());
+    });
 }
 
 void CampaignUI::startMusic() {

@@ -78,8 +78,11 @@ class CampaignUI : public engine::Component {
     // The campaign screen of the current view, none outside the main menu.
     static CampaignUI* current();
 
+    void onEnable() override;
+
   private:
     void startMusic();
+    void startPendingBrief();
 
     engine::TaskHandle _briefTask;
     engine::TaskHandle _musicTask;

@@ -177,5 +177,25 @@ TEST_F(ChaptersTest, ABriefAskedByTheDeckChoiceOpensAfterAThirdOfASecond) {
     EXPECT_EQ(brief->getComponent<MissionBriefController>()->mission(), story()->getMission(1));
 }
 
+TEST_F(ChaptersTest, ABriefAskedWhileTheScreenIsHiddenOpensOnceItShows) {
+    progress({{"1", 2}, {"2", 1}});
+    open(ViewType::MAIN);
+    story()->setSelectedMission(story()->getMission(1));
+    CampaignUI::showMissionBriefCurrentSelected();
+    CampaignManager::selectCampaign(story(), false);
+    screen->gameObject().setActive(false);
+    screen->startShowCampaign(true);
+    EXPECT_TRUE(CampaignUI::showBriefSelected) << "kept for the screen's return";
+    advance(0.5);
+    EXPECT_EQ(manager().getPopup(ViewType::MISSION_BRIEF), nullptr);
+    screen->gameObject().setActive(true);
+    EXPECT_FALSE(CampaignUI::showBriefSelected);
+    advance(0.35);
+    frames(3);
+    engine::GameObject* brief = manager().getPopup(ViewType::MISSION_BRIEF);
+    ASSERT_NE(brief, nullptr);
+    EXPECT_EQ(brief->getComponent<MissionBriefController>()->mission(), story()->getMission(1));
+}
+
 }  // namespace
 }  // namespace qm
