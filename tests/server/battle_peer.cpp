@@ -347,10 +347,14 @@ class BattlePeer::Impl {
         std::vector<std::string> cards;
         if (const auto it = win.winnerReward.find("cardRewards");
             it != win.winnerReward.end() && it->is_array())
-            for (const json& entry : *it)
-                if (entry.is_object() && entry.contains("card") && entry["card"].is_object())
-                    if (const std::string id = entry["card"].value("id", ""); !id.empty())
-                        cards.push_back(id);
+            for (const json& entry : *it) {
+                const json* id = entry.is_object() && entry.contains("card") &&
+                                         entry["card"].is_object() && entry["card"].contains("id")
+                                     ? &entry["card"]["id"]
+                                     : nullptr;
+                if (id && id->is_string() && !id->get_ref<const std::string&>().empty())
+                    cards.push_back(id->get<std::string>());
+            }
         if (const auto collection = server_.addRewardCards(account, cards))
             pushStatus(*collection);
         BattleResults::addTo(gameOver, win);
