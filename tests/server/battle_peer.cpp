@@ -24,6 +24,7 @@
 #include "core/content/champion.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/record_json.h"
+#include "core/user/reward.h"
 #include "engine/random.h"
 #include "random_player.h"
 #include "core/services/date_utils.h"
@@ -63,6 +64,18 @@ std::string championOf(const json& body) {
     return champion && champion->is_object() ? champion->value("id", "") : std::string();
 }
 }  // namespace
+
+json rewardRecord(const Reward& reward) {
+    json out = toJson(reward);
+    // A cache of the reader's own, rebuilt from the fields on its first read.
+    out.erase("_itemsConsolidated");
+    json cards = json::array();
+    for (const auto& entry : reward.cardRewards)
+        if (entry && entry->card)
+            cards.push_back({{"card", {{"id", entry->card->id}}}});
+    out["cardRewards"] = std::move(cards);
+    return out;
+}
 
 std::string seedBattleChampion(const json& endGame) {
     if (!endGame.is_object())
@@ -323,12 +336,27 @@ class BattlePeer::Impl {
                      std::string(kSeparator) + next->second.dump());
     }
 
-    // The status of the account's win pushed, its entries added to the game-over record.
-    void payWin(std::int64_t account, const std::string& champion, json& gameOver) {
+    // The status of the account's win pushed, its entries added to the game-over record; a
+    // mission's reward rides with it, its cards pushed as the collection after.
+    void payWin(std::int64_t account, const std::string& champion, json& gameOver,
+                const json& missionReward = nullptr) {
         if (!results_)
             return;
-        const auto win = results_->onWin(account, champion);
+        const auto win = results_->onWin(account, champion, missionReward);
         push(win.status);
+        std::vector<std::string> cards;
+        if (const auto it = win.winnerReward.find("cardRewards");
+            it != win.winnerReward.end() && it->is_array())
+            for (const json& entry : *it) {
+                const json* id = entry.is_object() && entry.contains("card") &&
+                                         entry["card"].is_object() && entry["card"].contains("id")
+                                     ? &entry["card"]["id"]
+                                     : nullptr;
+                if (id && id->is_string() && !id->get_ref<const std::string&>().empty())
+                    cards.push_back(id->get<std::string>());
+            }
+        if (const auto collection = server_.addRewardCards(account, cards))
+            pushStatus(*collection);
         BattleResults::addTo(gameOver, win);
     }
 
@@ -487,17 +515,18 @@ class BattlePeer::Impl {
                      << " finished=" << end->run.value("finished", false) << std::endl;
             }
         }
+        json missionReward;
         if (campaignPlay_) {
             const json play = std::move(*campaignPlay_);
             campaignPlay_.reset();
             if (winner == account)
-                winCampaignMission(play, content["gameOverNotification"]);
+                missionReward = winCampaignMission(play);
         }
         // No play request came before a battle the client made from a seed.
         if (playedChampion_.empty())
             playedChampion_ = seedBattleChampion(inner);
         if (winner == account)
-            payWin(account, playedChampion_, content["gameOverNotification"]);
+            payWin(account, playedChampion_, content["gameOverNotification"], missionReward);
         playedChampion_.clear();
         push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
     }
@@ -529,9 +558,9 @@ class BattlePeer::Impl {
     }
 
     // A won campaign game: the mission rises to difficulty + 1, the next one opens (at least 1),
-    // pushed as a status first; the game-over record carries the first win's reward, or the
-    // replay reward.
-    void winCampaignMission(const json& play, json& gameOver) {
+    // pushed as a status first. The first win's reward at that difficulty, or the replay reward,
+    // as the client reads it; null without one.
+    json winCampaignMission(const json& play) {
         const std::int64_t account = requestAccount();
         auto [it, first] = campaignProgress_.try_emplace(account);
         if (first) {
@@ -551,7 +580,7 @@ class BattlePeer::Impl {
                                  ? campaign->getMission(static_cast<std::uint64_t>(missionId))
                                  : nullptr;
         if (!mission)
-            return;
+            return nullptr;
         const auto valueOf = [&missions](std::int64_t id) {
             const auto at = missions.find(std::to_string(id));
             return at != missions.end() && at->is_number_integer() ? at->get<int>() : 0;
@@ -566,10 +595,9 @@ class BattlePeer::Impl {
         const bool replay = before > difficulty;
         const auto reward =
             definition ? (replay ? definition->replayReward : definition->reward) : nullptr;
-        if (reward)
-            gameOver["reward"] = toJson(*reward);
         out_ << "campaign win mission=" << missionId << " progress=" << missions.dump()
              << std::endl;
+        return reward ? rewardRecord(*reward) : json();
     }
 
     // The challenge's side of the player `playerId`: a user record, as the client reads both.

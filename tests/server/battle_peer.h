@@ -29,7 +29,9 @@
 // client reports, printed as "local battle=7 game=g-7 winner=1001 turn=13 challengerHp=12
 // challengedHp=0". A won "EndGame" of a battle the client made itself from a seed (game
 // "sim-<seed>", battle id the seed: "quillmoor --battle") pays the champion of that seed's side a,
-// as a played one's. Challenges: "createChallenge" is answered with a challenge record and followed
+// as a played one's. A won campaign mission pays its reward (the first win's at that difficulty,
+// else the replay's) with the win's: its resources in the resources, its cards in the collection
+// (a "collection" status pushed after the win's), both in "winnerReward". Challenges: "createChallenge" is answered with a challenge record and followed
 // by "challengeAccepted"; "startChallenge" is answered with the record and opens a battle as
 // "startGameWithBots" does.
 //
@@ -42,6 +44,10 @@
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
+
+namespace qm {
+class Reward;
+}
 
 namespace qm::testing {
 
@@ -65,6 +71,11 @@ struct BattlePeerOptions {
 // The champion of side a of the seed battle an "EndGame" request's content names (game
 // "sim-<battleId>"); empty for any other game or when the seed makes no battle.
 std::string seedBattleChampion(const nlohmann::json& endGame);
+
+// A reward bundle as the game server writes it for the client: the record's own fields, each
+// card reward naming its card by id ({"card": {"id": ...}}), where the record mapping writes a
+// card reference as an empty object.
+nlohmann::json rewardRecord(const qm::Reward& reward);
 
 class ModeRecords;
 class BattleResults;

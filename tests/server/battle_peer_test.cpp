@@ -14,7 +14,13 @@
 #include "sim_setup.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/messages/game_message.h"
+#include "core/content/campaign.h"
+#include "core/content/record_json.h"
+#include "core/user/reward.h"
+#include "server/battle_results.h"
+#include "server/market_records.h"
 #include "server/mode_records.h"
+#include "server/progression_records.h"
 #include "sim_battle.h"
 
 namespace qm::testing {
@@ -429,6 +435,176 @@ TEST_F(ServerBattleSocketTest, ASoloRunsMatchesTakeSeedsOfTheirOwn) {
     EXPECT_EQ(campaign.value("battleId", 0), 2) << "the common seeds go on where they were";
     EXPECT_EQ(solo(7, 1), 1'000'002);
     EXPECT_EQ(solo(8, 99), 3) << "no opponent at that place: not a run's match";
+}
+
+// The sample campaign's first mission: its first win gives 25 Gold and the Order Footman, a
+// replay 5 Gold (content/Campaign.json).
+constexpr const char* kFens = "5c87dcc4b6c9d86e993f17a1";
+constexpr const char* kMissionOneCard = "ally_order_footman";
+
+// The reward of a content record as the client reads what the server wrote of it.
+Reward readBack(const Reward& reward) {
+    return fromJson<Reward>(rewardRecord(reward));
+}
+
+std::vector<std::string> cardIds(const Reward& reward) {
+    std::vector<std::string> ids;
+    for (const auto& entry : reward.cardRewards)
+        ids.push_back(entry && entry->card ? entry->card->id : "<none>");
+    return ids;
+}
+
+class RewardRecordTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { sim::installContent(QM_TEST_SERVER_CONTENT); }
+    static void TearDownTestSuite() { sim::uninstallContent(); }
+};
+
+TEST_F(RewardRecordTest, TheClientReadsBackEveryCardAndResourceOfAReward) {
+    struct Case {
+        const char* name;
+        const char* reward;
+        std::vector<std::string> cards;
+        std::map<std::string, std::int64_t> resources;
+    };
+    const Case cases[] = {
+        {.name = "a card and gold",
+         .reward = R"({"resources": {"Gold": 25}, "cardRewards": [{"card": {"id": "ally_order_footman"}}]})",
+         .cards = {"ally_order_footman"},
+         .resources = {{"Gold", 25}}},
+        {.name = "two cards, the same twice, in order",
+         .reward = R"({"cardRewards": [{"card": {"id": "ally_void_mage"}}, {"card": {"id": "ally_bone_giant"}},
+                                       {"card": {"id": "ally_void_mage"}}]})",
+         .cards = {"ally_void_mage", "ally_bone_giant", "ally_void_mage"},
+         .resources = {}},
+        {.name = "resources only", .reward = R"({"resources": {"Gold": 5, "Glory": 3}})",
+         .cards = {}, .resources = {{"Glory", 3}, {"Gold", 5}}},
+        {.name = "a card reward without a card is left out",
+         .reward = R"({"cardRewards": [{}, {"card": {"id": "ally_griffon"}}]})",
+         .cards = {"ally_griffon"}, .resources = {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reward back = readBack(fromJsonText<Reward>(c.reward));
+        EXPECT_EQ(cardIds(back), c.cards);
+        EXPECT_EQ(back.resources, c.resources);
+    }
+}
+
+TEST_F(RewardRecordTest, TheMissionsCardReachesTheClientAsACardOfTheCatalogue) {
+    const auto campaign = Campaign::getById(kFens);
+    ASSERT_TRUE(campaign);
+    const auto mission = campaign->getMission(1);
+    ASSERT_TRUE(mission);
+    const auto definition = mission->getDifficultyDefinition(1);
+    ASSERT_TRUE(definition && definition->reward);
+    const Reward back = readBack(*definition->reward);
+    ASSERT_EQ(cardIds(back), std::vector<std::string>{kMissionOneCard});
+    const auto card = back.cardRewards[0]->card->card();
+    ASSERT_TRUE(card) << "the id names a card of the catalogue";
+    EXPECT_EQ(card->idString, kMissionOneCard);
+    EXPECT_EQ(back.resources, (std::map<std::string, std::int64_t>{{"Gold", 25}}));
+}
+
+// A campaign mission won against the local server as the program wires it: the win's pay and
+// the mission's reward in one "winnerReward", the resources and the collection pushed before
+// the answer.
+class CampaignRewardSocketTest : public ServerBattleSocketTest {
+  protected:
+    void SetUp() override {
+        peer.setBattleResults(&results);
+        ServerBattleSocketTest::SetUp();
+        before = progression.recordsOf(account)["userResources"]["resources"];
+    }
+    struct Answer {
+        json winnerReward;
+        std::vector<json> statuses;
+    };
+    // Plays mission 1 and reports it won; the statuses pushed before the answer, in order.
+    Answer winMissionOne(int id) {
+        play(id, {{"message", "PlayGameCampaign"}, {"campaignId", kFens}, {"missionId", 1},
+                  {"difficulty", 1}, {"ignoreRewards", false}, {"deckId", "deck_vessa"}});
+        client->send(json{{"message", "backendMessage"},
+                          {"id", id + 1},
+                          {"content",
+                           {{"message", "EndGame"}, {"battleId", 1}, {"gameId", "g-1"},
+                            {"winner", account}, {"turn", 3}, {"challengerHp", 30},
+                            {"challengedHp", 0}}}}
+                         .dump());
+        Answer answer;
+        for (int i = 0; i < 20; ++i) {
+            const std::string frame = client->read();
+            const json h = head(frame);
+            if (h.value("message", "") == "status")
+                answer.statuses.push_back(body(frame));
+            if (h.value("id", -1) != id + 1)
+                continue;
+            const json content = json::parse(h.value("content", "{}"), nullptr, false);
+            answer.winnerReward = content["gameOverNotification"]["winnerReward"];
+            break;
+        }
+        return answer;
+    }
+    static int copiesOf(const json& statuses, const std::string& cardId) {
+        int copies = -1;
+        for (const json& status : statuses)
+            if (status.contains("collection"))
+                for (const json& card : status["collection"]["cards"])
+                    if (card.value("id", "") == cardId)
+                        copies = card.value("amount", 0);
+        return copies;
+    }
+    int gold() { return progression.recordsOf(account)["userResources"]["resources"].value("Gold", 0); }
+
+    ProgressionRecords progression;
+    MarketRecords market{progression, json::array(), json::array()};
+    BattleResults results{market, progression};
+    json before;
+};
+
+TEST_F(CampaignRewardSocketTest, TheFirstWinPaysTheMissionsCardAndGoldAndAReplayOnlyItsGold) {
+    const int goldBefore = before.value("Gold", 0);
+    const Answer first = winMissionOne(2);
+    ASSERT_TRUE(first.winnerReward.is_object()) << "no game-over record";
+    EXPECT_EQ(first.winnerReward["cardRewards"], json::parse(R"([{"card": {"id": "ally_order_footman"}}])"));
+    // 25 for the win and 25 of the mission's own.
+    EXPECT_EQ(first.winnerReward["resources"]["Gold"], BattleResults::kWinGold + 25);
+    EXPECT_EQ(first.winnerReward["resources"]["Glory"], BattleResults::kWinGlory);
+    EXPECT_EQ(gold(), goldBefore + BattleResults::kWinGold + 25);
+    const json statuses(first.statuses);
+    EXPECT_EQ(copiesOf(statuses, kMissionOneCard), 1) << statuses.dump().substr(0, 400);
+    const Reward read = fromJson<Reward>(first.winnerReward);
+    EXPECT_EQ(cardIds(read), std::vector<std::string>{kMissionOneCard}) << "as the client reads it";
+
+    const Answer replay = winMissionOne(4);
+    ASSERT_TRUE(replay.winnerReward.is_object());
+    EXPECT_EQ(replay.winnerReward["resources"]["Gold"], BattleResults::kWinGold + 5);
+    EXPECT_FALSE(replay.winnerReward.contains("cardRewards") &&
+                 !replay.winnerReward["cardRewards"].empty())
+        << "a replay gives no card";
+    EXPECT_EQ(copiesOf(json(replay.statuses), kMissionOneCard), -1) << "no collection pushed";
+    EXPECT_EQ(gold(), goldBefore + 2 * BattleResults::kWinGold + 25 + 5);
+}
+
+TEST_F(CampaignRewardSocketTest, ALostMissionPaysNothing) {
+    const int goldBefore = before.value("Gold", 0);
+    play(2, {{"message", "PlayGameCampaign"}, {"campaignId", kFens}, {"missionId", 1},
+             {"difficulty", 1}, {"ignoreRewards", false}, {"deckId", "deck_vessa"}});
+    client->send(json{{"message", "backendMessage"},
+                      {"id", 3},
+                      {"content",
+                       {{"message", "EndGame"}, {"battleId", 1}, {"gameId", "g-1"}, {"winner", -2},
+                        {"turn", 3}, {"challengerHp", 0}, {"challengedHp", 30}}}}
+                     .dump());
+    json answer;
+    for (int i = 0; i < 20 && answer.is_null(); ++i) {
+        const std::string frame = client->read();
+        EXPECT_NE(head(frame).value("message", ""), "status") << "a loss changes nothing";
+        if (head(frame).value("id", -1) == 3)
+            answer = json::parse(head(frame).value("content", "{}"), nullptr, false);
+    }
+    EXPECT_FALSE(answer["gameOverNotification"].contains("winnerReward"));
+    EXPECT_EQ(gold(), goldBefore);
 }
 
 }  // namespace

@@ -39,9 +39,20 @@ ExperienceGain gainChampionExperience(json& userChampion, int amount, const json
     return gain;
 }
 
-BattleResults::Win BattleResults::onWin(std::int64_t account, const std::string& championId) {
+BattleResults::Win BattleResults::onWin(std::int64_t account, const std::string& championId,
+                                        const json& missionReward) {
     Win win;
     win.winnerReward = {{"resources", {{"Gold", kWinGold}, {"Glory", kWinGlory}}}};
+    if (missionReward.is_object())
+        for (const auto& [key, value] : missionReward.items()) {
+            json& into = win.winnerReward[key];
+            if (key == "resources")
+                addResources(into, missionReward);
+            else if (value.is_array() && into.is_array())
+                into.insert(into.end(), value.begin(), value.end());
+            else if (into.is_null())
+                into = value;
+        }
     json body = json::object();
     body["userResources"] = progression_.addResources(account, win.winnerReward);
     if (const auto gained = championId.empty()

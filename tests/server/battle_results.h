@@ -5,7 +5,8 @@
 // level, as the client counts it: level L + 1 needs the "xpRequired" of the ascension row of
 // level L + 1, and what is left over stays in the new level. A win that raises the level also
 // gives the new level's reward (its resources added too), as a "CHAMPION_LEVEL" entry of
-// "otherWinnerRewards". The same rule serves the elixir ("useItem", market_records.h).
+// "otherWinnerRewards". The same rule serves the elixir ("useItem", market_records.h). A campaign
+// mission's reward is paid with the win, not in its place.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,8 +50,12 @@ class BattleResults {
         nlohmann::json otherWinnerRewards = nlohmann::json::array();
         ExperienceGain gain;
     };
-    // The account won with `championId` (empty or not owned: resources only).
-    Win onWin(std::int64_t account, const std::string& championId);
+    // The account won with `championId` (empty or not owned: resources only). A mission's own
+    // reward (`missionReward`, a reward record as the client reads it, or null) comes on top of
+    // the win's pay: its resources add to the win's, its other lists join "winnerReward". Cards
+    // are the caller's to add to the collection.
+    Win onWin(std::int64_t account, const std::string& championId,
+              const nlohmann::json& missionReward = nullptr);
     // Adds the win's entries to a "gameOverNotification" object.
     static void addTo(nlohmann::json& gameOver, const Win& win);
 

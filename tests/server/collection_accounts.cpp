@@ -107,6 +107,16 @@ std::optional<json> CollectionAccounts::addOpenedPack(std::int64_t account,
     return json{{"cards", state.cards}};
 }
 
+std::optional<json> CollectionAccounts::addRewardCards(std::int64_t account,
+                                                       const std::vector<std::string>& cardIds) {
+    const auto held = states_.find(account);
+    if (held == states_.end() || cardIds.empty())
+        return std::nullopt;
+    for (const auto& id : cardIds)
+        addPlainCopy(held->second, id);
+    return json{{"collection", {{"cards", held->second.cards}}}};
+}
+
 std::optional<CollectionAccounts::Prices> CollectionAccounts::pricesOf(
     const std::string& cardId) const {
     return prices_ ? prices_(cardId) : std::optional<Prices>(Prices{});

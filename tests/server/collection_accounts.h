@@ -61,6 +61,12 @@ class CollectionAccounts {
                                                 const std::vector<std::string>& kept,
                                                 const std::vector<std::string>& broken);
 
+    // Cards a reward gives (a won campaign mission): each id joins the records as a plain unseen
+    // copy. The status body to push ("collection" only: the resources are paid elsewhere); none
+    // for an account with no records yet or no ids.
+    std::optional<nlohmann::json> addRewardCards(std::int64_t account,
+                                                 const std::vector<std::string>& cardIds);
+
     // The account's deck of that "idString" as its records keep it; none without one.
     std::optional<nlohmann::json> deck(std::int64_t account, const std::string& deckId) const;
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace qm::testing {
 namespace {
 
@@ -41,6 +45,48 @@ const json* entry(const json& push, const std::string& id) {
         if (e["id"] == id)
             return &e;
     return nullptr;
+}
+
+// A reward's cards join as plain unseen copies, a card already held gains one; the push carries
+// the collection only, so that it never undoes resources kept elsewhere.
+TEST(CollectionAccounts, ARewardsCardsJoinTheCollection) {
+    struct Case {
+        const char* name;
+        std::int64_t account;
+        std::vector<std::string> cards;
+        bool pushed;
+        std::map<std::string, int> copies;  // after, by id
+    };
+    const Case cases[] = {
+        {.name = "a card held gains a copy", .account = kAccount, .cards = {"a"}, .pushed = true,
+         .copies = {{"a", 3}, {"c", 1}}},
+        {.name = "a new card, twice", .account = kAccount, .cards = {"n", "n"}, .pushed = true,
+         .copies = {{"a", 2}, {"n", 2}}},
+        {.name = "no cards: nothing pushed", .account = kAccount, .cards = {}, .pushed = false,
+         .copies = {}},
+        {.name = "an account never signed in is left alone", .account = kAccount + 1,
+         .cards = {"a"}, .pushed = false, .copies = {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CollectionAccounts accounts = seeded();
+        const auto push = accounts.addRewardCards(c.account, c.cards);
+        ASSERT_EQ(push.has_value(), c.pushed);
+        if (!push)
+            continue;
+        EXPECT_EQ(push->size(), 1u) << push->dump();
+        for (const auto& [id, copies] : c.copies) {
+            const json* e = entry(*push, id);
+            ASSERT_TRUE(e) << id;
+            EXPECT_EQ((*e)["amount"], copies) << id;
+        }
+        if (const json* added = entry(*push, "n")) {
+            EXPECT_EQ((*added)["viewed"], false) << "a new card shows as new";
+        }
+        json later = json::object();
+        accounts.fillStatus(kAccount, later);
+        EXPECT_EQ(later["collection"], (*push)["collection"]) << "kept for later statuses";
+    }
 }
 
 TEST(CollectionAccounts, EachRequestChangesTheAccountAsTheBackendDoes) {

@@ -20,14 +20,6 @@ std::string backendReply(const TestGameServer::Request& request, const std::stri
     return out.dump();
 }
 
-void addResources(json& resources, const json& reward) {
-    if (!reward.is_object() || !reward.contains("resources") || !reward["resources"].is_object())
-        return;
-    for (const auto& [name, amount] : reward["resources"].items())
-        if (amount.is_number_integer())
-            resources[name] = resources.value(name, 0) + amount.get<int>();
-}
-
 // Takes the entries that `match` out of the pending list and adds their resources; how many.
 template <class Match>
 int claimPending(json& userResources, Match match) {
@@ -48,6 +40,14 @@ int claimPending(json& userResources, Match match) {
 }
 
 }  // namespace
+
+void addResources(json& resources, const json& reward) {
+    if (!reward.is_object() || !reward.contains("resources") || !reward["resources"].is_object())
+        return;
+    for (const auto& [name, amount] : reward["resources"].items())
+        if (amount.is_number_integer())
+            resources[name] = resources.value(name, 0) + amount.get<int>();
+}
 
 json& ProgressionRecords::records(std::int64_t account) {
     auto [it, added] = accounts_.try_emplace(account);

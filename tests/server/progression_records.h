@@ -29,6 +29,10 @@
 
 namespace qm::testing {
 
+// Adds each integer amount of a reward's "resources" to the same name of `resources` (a missing
+// name counts as 0); anything else in the reward is left alone.
+void addResources(nlohmann::json& resources, const nlohmann::json& reward);
+
 class ProgressionRecords {
   public:
     // The quest ids a reroll hands out in turn.

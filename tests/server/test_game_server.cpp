@@ -918,6 +918,12 @@ std::optional<nlohmann::json> TestGameServer::deckOf(std::int64_t account,
     impl_->runOnIo([&] { found = impl_->collections_.deck(account, deckId); });
     return found;
 }
+std::optional<nlohmann::json> TestGameServer::addRewardCards(
+    std::int64_t account, const std::vector<std::string>& cardIds) {
+    std::optional<nlohmann::json> push;
+    impl_->runOnIo([&] { push = impl_->collections_.addRewardCards(account, cardIds); });
+    return push;
+}
 void TestGameServer::setCardPrices(CollectionAccounts::PriceLookup prices) {
     impl_->runOnIo([&] { impl_->collections_.setPrices(std::move(prices)); });
 }

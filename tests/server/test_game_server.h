@@ -108,6 +108,10 @@ class TestGameServer {
     std::optional<nlohmann::json> addOpenedPack(std::int64_t account,
                                                 const std::vector<std::string>& kept,
                                                 const std::vector<std::string>& broken);
+    // A reward's cards join the account's records (CollectionAccounts::addRewardCards); the
+    // status body to push, or none. Not from a responder.
+    std::optional<nlohmann::json> addRewardCards(std::int64_t account,
+                                                 const std::vector<std::string>& cardIds);
     // The account's deck of that id as its records keep it (CollectionAccounts::deck); none
     // before its first status or without such a deck. Not from a responder.
     std::optional<nlohmann::json> deckOf(std::int64_t account, const std::string& deckId);
