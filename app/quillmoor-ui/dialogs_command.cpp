@@ -55,6 +55,8 @@ struct Walk {
     int failed = 0;
     int missingTexts = 0;
     int coveredControls = 0;
+    int checked = 0;
+    const ScreenCheck* check = nullptr;
 };
 
 // A popup drawn over the screen below it keeps that screen from the clicks it covers: only a
@@ -89,6 +91,11 @@ void checkScreen(engine::Engine& engine, Walk& walk, const std::string& head) {
         walk.lines += "covered: " + head + ": " + covered + "\n";
         ++walk.coveredControls;
     }
+    if (walk.check && walk.check->run)
+        for (const auto& fault : walk.check->run(engine)) {
+            walk.lines += walk.check->name + ": " + head + ": " + fault + "\n";
+            ++walk.checked;
+        }
 }
 
 void record(engine::Engine& engine, Walk& walk, const TestViews::StepReport& r) {
@@ -176,7 +183,7 @@ std::string readFile(const fs::path& file) {
     return text.str();
 }
 
-UiToolResult run(const std::vector<std::string>& args) {
+UiToolResult run(const std::vector<std::string>& args, const ScreenCheck& check) {
     std::string only, out;
     double timeout = 900;
     CLI::App app("Opens every dialog with fixture data and saves what the camera draws.",
@@ -234,6 +241,7 @@ UiToolResult run(const std::vector<std::string>& args) {
     InitGame::finishInit = false;
 
     Walk walk;
+    walk.check = &check;
     TextManager::recordMissingKeys(true);
     app::StartupOptions startup;
     startup.dt = kDt;
@@ -264,15 +272,22 @@ UiToolResult run(const std::vector<std::string>& args) {
                   std::to_string(walk.unavailable) + " not available\n";
     walk.lines += "dialogs: " + std::to_string(walk.missingTexts) + " missing texts, " +
                   std::to_string(walk.coveredControls) + " covered controls\n";
+    if (check.run)
+        walk.lines += "dialogs: " + std::to_string(walk.checked) + " " + check.name + " faults\n";
     return finished(code, walk.lines, code == 0 ? "" : "dialogs: the walk did not finish\n");
 }
 
 }  // namespace
 
 std::optional<UiToolResult> runDialogsCommand(const std::vector<std::string>& args) {
+    return runDialogsCommand(args, ScreenCheck{});
+}
+
+std::optional<UiToolResult> runDialogsCommand(const std::vector<std::string>& args,
+                                              const ScreenCheck& check) {
     if (args.empty() || args[0] != "dialogs")
         return std::nullopt;
-    return run(std::vector<std::string>(args.begin() + 1, args.end()));
+    return run(std::vector<std::string>(args.begin() + 1, args.end()), check);
 }
 
 }  // namespace qm::tools
