@@ -50,6 +50,8 @@ constexpr float kPlatesTop = 50.f;
 // The smallest sizes a name and a rule text shrink to, still readable on a card in hand.
 constexpr int kTitleMinSize = 9;
 constexpr int kRuleMinSize = 8;
+// How much of a small card's right side the next card in hand covers (its 200 in a cell of 150).
+constexpr float kHandOverlap = 50.f;
 // Labels read light on the frames' dark parchment.
 constexpr engine::Color kInk{0.96f, 0.93f, 0.86f, 1.f};
 
@@ -178,7 +180,13 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     GameObject* top = UiFactory::object("Top", &root, {card.x, 48.f});
     UiFactory::place(*top, {0.f, card.y / 2.f - 30.f}, {card.x, 48.f});
     auto* topRefs = top->addComponent<CardTopRefs>();
-    topRefs->title = label("Title", top, {0.f, -6.f}, {card.x - 80.f, 28.f}, 16);
+    // A small battle card in hand lies under its right neighbour's left edge: its name keeps to
+    // the part that shows, right of the mana cost.
+    const float titleLeft = -card.x / 2.f + 40.f;
+    const float titleRight =
+        family == Family::Battle && size == CardSize::SMALL ? card.x / 2.f - kHandOverlap - 4.f : card.x / 2.f - 40.f;
+    topRefs->title = label("Title", top, {(titleLeft + titleRight) / 2.f, -6.f},
+                           {titleRight - titleLeft, 28.f}, 16);
     // A long name takes two lines or a smaller size before it is cut.
     topRefs->title->setResizeTextForBestFit(true);
     topRefs->title->setResizeTextRange(kTitleMinSize, topRefs->title->fontSize());

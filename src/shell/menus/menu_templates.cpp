@@ -460,9 +460,15 @@ HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float s
         });
     TutorialWidgetUI::tag(*backContent, TutorialWidget::BACK_BUTTON);
     left->back = back;
-    for (auto [slot, partName] : {std::pair{&HeaderButtonsLeft::gloryPath, "GloryPath"},
-                                  std::pair{&HeaderButtonsLeft::packButton, "Packs"}}) {
-        auto [holder, content] = part(partName, partName, kPrimary,
+    // The parts' object names are what scripts click; the captions are the player's words.
+    struct Named {
+        engine::Ref<GameObject> HeaderButtonsLeft::*slot;
+        const char* partName;
+        const char* caption;
+    };
+    for (auto [slot, partName, caption] : {Named{&HeaderButtonsLeft::gloryPath, "GloryPath", "Glory Path"},
+                                           Named{&HeaderButtonsLeft::packButton, "Packs", "Packs"}}) {
+        auto [holder, content] = part(partName, caption, kPrimary,
                                       slot == &HeaderButtonsLeft::gloryPath ? -80.f : 80.f, 140.f);
         auto* item = holder->addComponent<HeaderItemUI>();
         item->content = content;
