@@ -38,6 +38,7 @@ void TextLayout::closeLine(std::size_t begin, std::size_t end, float baseSize, f
 
 void TextLayout::breakLines(const TextSettings& s, float size) {
     lines_.clear();
+    brokeWord_ = false;
     auto& glyphs = rich_.glyphs;
     const float spacing = std::isfinite(s.lineSpacing) ? s.lineSpacing : 1.f;
     const float width = clean(s.width);
@@ -84,8 +85,10 @@ void TextLayout::breakLines(const TextSettings& s, float size) {
             // A word still wider than the line breaks between characters, never inside
             // <nobr>.
             if (i > lineStart && x + advance > width + kSlack &&
-                !(g.noBreak && glyphs[i - 1].noBreak))
+                !(g.noBreak && glyphs[i - 1].noBreak)) {
+                brokeWord_ = true;
                 newLine(i, g.byteOffset);
+            }
         }
         g.x = x;
         g.advance = advance;
@@ -102,6 +105,9 @@ void TextLayout::breakLines(const TextSettings& s, float size) {
 }
 
 bool TextLayout::fits(const TextSettings& s) const {
+    // A word split between characters reads as two; best fit takes a smaller size instead.
+    if (brokeWord_)
+        return false;
     float total = 0.f;
     for (const TextLine& line : lines_) {
         total += line.height;

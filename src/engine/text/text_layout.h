@@ -3,7 +3,8 @@
 // between characters for a word wider than the whole line), each line as high as its largest
 // glyph times the line spacing, lines aligned, lines that do not fit cut off when truncating,
 // the last line shown ending in an ellipsis when lines were cut off (kept within the width
-// when wrapping), and the largest font size that fits when best fit is on. Linear in the text's length
+// when wrapping), and the largest font size that fits when best fit is on (a size that must
+// split a word between characters does not fit). Linear in the text's length
 // (best fit: times the log of the size range).
 //
 // One TextLayout keeps its buffers between builds, so laying the same text out again
@@ -76,6 +77,7 @@ class TextLayout {
     std::vector<TextLine> lines_;
     const FontMetrics* metrics_ = nullptr;
     int usedSize_ = 0;
+    bool brokeWord_ = false;  // the last break split a word between characters
     float width_ = 0.f, height_ = 0.f;
 };
 

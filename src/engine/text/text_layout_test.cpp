@@ -160,6 +160,15 @@ TEST(TextLayout, BestFitTakesTheLargestSizeThatFits) {
          .minSize = 10,
          .maxSize = 40,
          .expected = 10},
+        // "Settings" at 20 is 80 wide: split after "Setting" it would be two lines of 20 in
+        // 70 x 40; whole, it takes 17 (68 wide).
+        {.name = "no size that splits a word",
+         .text = "Settings",
+         .width = 70,
+         .height = 40,
+         .minSize = 10,
+         .maxSize = 22,
+         .expected = 17},
         // Two lines of 5 at size 20 are 100 x 40.
         {.name = "wrapping into two lines",
          .text = "abcde fghij",

@@ -161,7 +161,8 @@ Item* buildTile(GameObject& g) {
     timer->_timeText = label("Text", timerObject, 20, {280.f, 30.f}, {0.f, 0.f});
     item->itemTimerUI = timer;
     GameObject* bonusObject = &UiFactory::image("Bonus", content, kBonus, {140.f, 44.f})->gameObject();
-    UiFactory::place(*bonusObject, {90.f, 220.f}, {140.f, 44.f});
+    // On the icon's top corner, below the name (whose box ends at 228).
+    UiFactory::place(*bonusObject, {90.f, 200.f}, {140.f, 44.f});
     auto* bonus = bonusObject->addComponent<MarketBonusItemUI>();
     bonus->text = label("Text", bonusObject, 22, {140.f, 44.f}, {0.f, 0.f});
     item->bonusItem = bonus;

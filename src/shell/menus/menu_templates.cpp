@@ -13,6 +13,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
 #include "shell/menu_controller.h"
+#include "shell/message_controller.h"
 #include "shell/menus/button_notification.h"
 #include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
@@ -430,6 +431,13 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
     header->settingsButton =
         button("Settings", right, "Settings", kSecondary, {120.f * scale, 0.f}, small, 22);
     onClick(header->settingsButton.get(), header, &HeaderController::onClickSettings);
+    // The small buttons' captions keep a margin to their edges, shrinking when a word is long.
+    for (engine::Button* b : {news, friends, header->settingsButton.get()})
+        if (engine::Text* caption = MessageController::labelOf(b)) {
+            UiFactory::stretch(caption->gameObject(), 8.f * scale, 0.f, 8.f * scale, 0.f);
+            caption->setResizeTextForBestFit(true);
+            caption->setResizeTextRange(14, caption->fontSize());
+        }
     header->layerNameOnBackgroundMode = "Default";
     header->layerOrderOnBackgroundMode = -1;
     return header;

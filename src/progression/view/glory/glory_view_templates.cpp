@@ -223,7 +223,8 @@ void gloryPathView(GameObject& root) {
     GameObject* background = UiFactory::object("Background", &root, {1920.f, 1080.f});
     UiFactory::stretch(*background);
     screen->_backgroundContainer = background;
-    screen->_title = view_parts::label("Title", &root, 56, {900.f, 80.f}, {0.f, 440.f});
+    // Below the header bar (its lowest 90 units), above the track.
+    screen->_title = view_parts::label("Title", &root, 56, {900.f, 80.f}, {0.f, 400.f});
     GloryProgressBarUI* bar = gloryTrack(&root, {1500.f, kTrackHeight});
     UiFactory::place(bar->_scrollRect->gameObject(), {-150.f, 60.f}, {1500.f, kTrackHeight});
     screen->_gloryBar = bar;
