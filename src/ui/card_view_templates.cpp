@@ -182,9 +182,9 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     auto* topRefs = top->addComponent<CardTopRefs>();
     // A small battle card in hand lies under its right neighbour's left edge: its name keeps to
     // the part that shows, right of the mana cost.
+    const bool handCard = family == Family::Battle && size == CardSize::SMALL;
     const float titleLeft = -card.x / 2.f + 40.f;
-    const float titleRight =
-        family == Family::Battle && size == CardSize::SMALL ? card.x / 2.f - kHandOverlap - 4.f : card.x / 2.f - 40.f;
+    const float titleRight = handCard ? card.x / 2.f - kHandOverlap - 4.f : card.x / 2.f - 40.f;
     topRefs->title = label("Title", top, {(titleLeft + titleRight) / 2.f, -6.f},
                            {titleRight - titleLeft, 28.f}, 16);
     // A long name takes two lines or a smaller size before it is cut.
@@ -205,12 +205,15 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     if (size != CardSize::SIMPLE) {
         // From the art's bottom edge down to just above the stat plates (and the book's copy
         // counter between them), so that no plate hides a line; long texts shrink to fit.
+        // In hand, a small battle card's text keeps to the part its neighbour leaves.
         const float top = artAt.y - art.y / 2.f;
         const float bottom = -card.y / 2.f + kPlatesTop + 2.f;
+        const float left = -card.x / 2.f + 15.f;
+        const float right = handCard ? card.x / 2.f - kHandOverlap - 4.f : card.x / 2.f - 15.f;
         const float flavour = card.y * 0.1f;
-        const Vector2 box{card.x - 30.f, top - bottom};
+        const Vector2 box{right - left, top - bottom};
         GameObject* description = UiFactory::object("Description", &root, box);
-        UiFactory::place(*description, {0.f, (top + bottom) / 2.f}, box);
+        UiFactory::place(*description, {(left + right) / 2.f, (top + bottom) / 2.f}, box);
         auto* descriptionRefs = description->addComponent<CardDescriptionRefs>();
         descriptionRefs->description = label("Text", description, {0.f, box.y / 2.f - flavour / 2.f},
                                              {box.x, flavour}, 12);
