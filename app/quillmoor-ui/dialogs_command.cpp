@@ -58,6 +58,8 @@ struct Walk {
     int missingTexts = 0;
     int coveredControls = 0;
     int lowContrast = 0;
+    int checked = 0;
+    const ScreenCheck* check = nullptr;
 };
 
 // Captions the player must read stand out from what is under them at least this much.
@@ -110,6 +112,11 @@ void checkScreen(engine::Engine& engine, Walk& walk, const std::string& head) {
         walk.lines += "covered: " + head + ": " + covered + "\n";
         ++walk.coveredControls;
     }
+    if (walk.check && walk.check->run)
+        for (const auto& fault : walk.check->run(engine)) {
+            walk.lines += walk.check->name + ": " + head + ": " + fault + "\n";
+            ++walk.checked;
+        }
 }
 
 void record(engine::Engine& engine, Walk& walk, const TestViews::StepReport& r) {
@@ -198,7 +205,7 @@ std::string readFile(const fs::path& file) {
     return text.str();
 }
 
-UiToolResult run(const std::vector<std::string>& args) {
+UiToolResult run(const std::vector<std::string>& args, const ScreenCheck& check) {
     std::string only, out;
     double timeout = 900;
     CLI::App app("Opens every dialog with fixture data and saves what the camera draws.",
@@ -256,6 +263,7 @@ UiToolResult run(const std::vector<std::string>& args) {
     InitGame::finishInit = false;
 
     Walk walk;
+    walk.check = &check;
     TextManager::recordMissingKeys(true);
     app::StartupOptions startup;
     startup.dt = kDt;
@@ -288,15 +296,22 @@ UiToolResult run(const std::vector<std::string>& args) {
                   std::to_string(walk.coveredControls) + " covered controls\n";
     walk.lines += "dialogs: " + std::to_string(walk.lowContrast) + " captions below " +
                   std::to_string(static_cast<int>(kCaptionContrast)) + ":1\n";
+    if (check.run)
+        walk.lines += "dialogs: " + std::to_string(walk.checked) + " " + check.name + " faults\n";
     return finished(code, walk.lines, code == 0 ? "" : "dialogs: the walk did not finish\n");
 }
 
 }  // namespace
 
 std::optional<UiToolResult> runDialogsCommand(const std::vector<std::string>& args) {
+    return runDialogsCommand(args, ScreenCheck{});
+}
+
+std::optional<UiToolResult> runDialogsCommand(const std::vector<std::string>& args,
+                                              const ScreenCheck& check) {
     if (args.empty() || args[0] != "dialogs")
         return std::nullopt;
-    return run(std::vector<std::string>(args.begin() + 1, args.end()));
+    return run(std::vector<std::string>(args.begin() + 1, args.end()), check);
 }
 
 }  // namespace qm::tools

@@ -7,7 +7,9 @@
 #include "dialogs_command.h"
 #include "export_cards_command.h"
 #include "platform/image_codec.h"
+#include "engine/engine.h"
 #include "platform/test_data_folder.h"
+#include "render/testing/label_ink.h"
 #include "tool_test_support.h"
 
 namespace qm::tools {
@@ -122,6 +124,25 @@ TEST(DialogsCommand, EveryCaptionStandsOutFromWhatIsDrawnUnderIt) {
             problems += line + "\n";
     EXPECT_EQ(problems, "");
     EXPECT_NE(r.out.find("dialogs: 0 captions below 3:1"), std::string::npos) << r.out;
+}
+
+// Every label of every dialog, and of the main menu below, draws its ink inside its own
+// rectangle and over no other label's ink.
+TEST(DialogsCommand, EveryLabelsInkStaysInItsRectangleAndOffTheOthers) {
+    platform::TempFolder folder("qm-dialogs");
+    const ScreenCheck check{.name = "text", .run = [](engine::Engine& engine) {
+        return render::testing::checkScreenLabels(engine, engine.screen().width(),
+                                                  engine.screen().height(), {"Menus/Toast/"});
+    }};
+    const auto r = *runDialogsCommand({"dialogs", "--out", folder.path.string(), "--timeout", "600"},
+                                      check);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::string faults;
+    for (const auto& line : lines(r.out))
+        if (line.starts_with("text: "))
+            faults += line + "\n";
+    EXPECT_EQ(faults, "");
+    EXPECT_NE(r.out.find("dialogs: 0 text faults"), std::string::npos) << r.out;
 }
 
 TEST(DialogsCommand, AViewTypeWithoutFixtureIsRefused) {

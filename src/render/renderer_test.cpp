@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -307,6 +308,59 @@ TEST(RendererText, ASpriteTheSheetLacksIsItsQuadAndLoggedOnce) {
     for (const std::string& line : log.lines())
         lines += line.find("no sprite 'Nowhere'") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+// A whole screen's labels, measured by their ink: each case adds to one label in its box.
+TEST(RendererText, AScreensLabelsKeepTheirInkInTheirBoxesAndOffEachOther) {
+    struct Case {
+        const char* name;
+        std::function<void(TextScene&, Text&)> add;
+        const char* fault;  // a text the one fault holds; null for none
+    };
+    const auto plate = [](TextScene& s, Vector2 at, Vector2 size) {
+        Image* i = UiFactory::image("Plate", s.canvas, Color{0.2f, 0.2f, 0.2f, 1.f}, size);
+        UiFactory::place(i->gameObject(), at, size);
+    };
+    const Case cases[] = {
+        {.name = "a label alone in its box", .add = [](TextScene&, Text&) {}, .fault = nullptr},
+        {.name = "a line run on past the box",
+         .add = [](TextScene&, Text& t) {
+             t.setHorizontalOverflow(HorizontalWrapMode::Overflow);
+             t.setText("Words that run on well past the right edge of the box");
+         },
+         .fault = "outside its rectangle"},
+        {.name = "a second label over the first",
+         .add = [](TextScene& s, Text&) {
+             Text* other = s.label("Other words here", 20, {200.f, 60.f});
+             UiFactory::place(other->gameObject(), {10.f, -10.f}, {200.f, 60.f});
+         },
+         .fault = "ink over"},
+        {.name = "a plate over the last line",
+         .add = [plate](TextScene& s, Text&) { plate(s, {0.f, -10.f}, {200.f, 22.f}); },
+         .fault = "% under Canvas/Plate"},
+        {.name = "a panel over the whole label",
+         .add = [plate](TextScene& s, Text&) { plate(s, {0.f, 0.f}, {240.f, 80.f}); },
+         .fault = nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextScene s;
+        Text* t = s.label("Two lines of words wrapped in their box", 20, {200.f, 60.f});
+        UiFactory::place(t->gameObject(), {0.f, 0.f}, {200.f, 60.f});
+        c.add(s, *t);
+        s.engine.step(0.02);
+        const std::vector<std::string> faults = testing::checkScreenLabels(s.engine, 640, 360);
+        std::string all;
+        for (const std::string& f : faults)
+            all += f + "\n";
+        if (!c.fault) {
+            EXPECT_EQ(all, "");
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << all;
+        EXPECT_NE(faults[0].find(c.fault), std::string::npos) << all;
+        EXPECT_NE(faults[0].find("Canvas/Label"), std::string::npos) << "names the label: " << all;
+    }
 }
 
 }  // namespace

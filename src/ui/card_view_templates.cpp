@@ -44,6 +44,14 @@ constexpr std::array<const char*, 7> kRealms{"Chaos",   "Light", "Myth",  "Natur
 constexpr int kMaxStars = 5;
 // Champions ascend up to this level.
 constexpr int kAscensionLevels = 10;
+// The plates' top edge above the card's foot: the stats strip is centred 30 up with plates 36
+// high (48), and the book's copy counter between them reaches 50.
+constexpr float kPlatesTop = 50.f;
+// The smallest sizes a name and a rule text shrink to, still readable on a card in hand.
+constexpr int kTitleMinSize = 9;
+constexpr int kRuleMinSize = 8;
+// How much of a small card's right side the next card in hand covers (its 200 in a cell of 150).
+constexpr float kHandOverlap = 50.f;
 // Labels read light on the frames' dark parchment.
 constexpr engine::Color kInk{0.96f, 0.93f, 0.86f, 1.f};
 
@@ -172,7 +180,16 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     GameObject* top = UiFactory::object("Top", &root, {card.x, 48.f});
     UiFactory::place(*top, {0.f, card.y / 2.f - 30.f}, {card.x, 48.f});
     auto* topRefs = top->addComponent<CardTopRefs>();
-    topRefs->title = label("Title", top, {0.f, -6.f}, {card.x - 80.f, 28.f}, 16);
+    // A small battle card in hand lies under its right neighbour's left edge: its name keeps to
+    // the part that shows, right of the mana cost.
+    const bool handCard = family == Family::Battle && size == CardSize::SMALL;
+    const float titleLeft = -card.x / 2.f + 40.f;
+    const float titleRight = handCard ? card.x / 2.f - kHandOverlap - 4.f : card.x / 2.f - 40.f;
+    topRefs->title = label("Title", top, {(titleLeft + titleRight) / 2.f, -6.f},
+                           {titleRight - titleLeft, 28.f}, 16);
+    // A long name takes two lines or a smaller size before it is cut.
+    topRefs->title->setResizeTextForBestFit(true);
+    topRefs->title->setResizeTextRange(kTitleMinSize, topRefs->title->fontSize());
     topRefs->manaCost = label("ManaCost", top, {-card.x / 2.f + 26.f, 0.f}, {36.f, 36.f}, 20);
     topRefs->manaCostThick =
         label("ManaCostThick", top, {-card.x / 2.f + 26.f, 0.f}, {36.f, 36.f}, 22);
@@ -186,15 +203,26 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     refs->topRefs = topRefs;
 
     if (size != CardSize::SIMPLE) {
-        GameObject* description =
-            UiFactory::object("Description", &root, {card.x - 30.f, card.y * 0.3f});
-        // Its first line starts below the art's bottom edge even when it wraps.
-        UiFactory::place(*description, {0.f, -card.y * 0.235f}, {card.x - 30.f, card.y * 0.3f});
+        // From the art's bottom edge down to just above the stat plates (and the book's copy
+        // counter between them), so that no plate hides a line; long texts shrink to fit.
+        // In hand, a small battle card's text keeps to the part its neighbour leaves.
+        const float top = artAt.y - art.y / 2.f;
+        const float bottom = -card.y / 2.f + kPlatesTop + 2.f;
+        const float left = -card.x / 2.f + 15.f;
+        const float right = handCard ? card.x / 2.f - kHandOverlap - 4.f : card.x / 2.f - 15.f;
+        const float flavour = card.y * 0.1f;
+        const Vector2 box{right - left, top - bottom};
+        GameObject* description = UiFactory::object("Description", &root, box);
+        UiFactory::place(*description, {(left + right) / 2.f, (top + bottom) / 2.f}, box);
         auto* descriptionRefs = description->addComponent<CardDescriptionRefs>();
-        descriptionRefs->description =
-            label("Text", description, {0.f, card.y * 0.08f}, {card.x - 30.f, card.y * 0.1f}, 12);
-        descriptionRefs->abilityDescription = label("Ability", description, {0.f, -card.y * 0.05f},
-                                                    {card.x - 30.f, card.y * 0.16f}, 12);
+        descriptionRefs->description = label("Text", description, {0.f, box.y / 2.f - flavour / 2.f},
+                                             {box.x, flavour}, 12);
+        descriptionRefs->abilityDescription =
+            label("Ability", description, {0.f, -flavour / 2.f}, {box.x, box.y - flavour}, 12);
+        for (engine::Text* t : {descriptionRefs->description.get(), descriptionRefs->abilityDescription.get()}) {
+            t->setResizeTextForBestFit(true);
+            t->setResizeTextRange(kRuleMinSize, t->fontSize());
+        }
         refs->descriptionRefs = descriptionRefs;
     }
 

@@ -38,6 +38,7 @@ void TextLayout::closeLine(std::size_t begin, std::size_t end, float baseSize, f
 
 void TextLayout::breakLines(const TextSettings& s, float size) {
     lines_.clear();
+    brokeWord_ = false;
     auto& glyphs = rich_.glyphs;
     const float spacing = std::isfinite(s.lineSpacing) ? s.lineSpacing : 1.f;
     const float width = clean(s.width);
@@ -84,8 +85,10 @@ void TextLayout::breakLines(const TextSettings& s, float size) {
             // A word still wider than the line breaks between characters, never inside
             // <nobr>.
             if (i > lineStart && x + advance > width + kSlack &&
-                !(g.noBreak && glyphs[i - 1].noBreak))
+                !(g.noBreak && glyphs[i - 1].noBreak)) {
+                brokeWord_ = true;
                 newLine(i, g.byteOffset);
+            }
         }
         g.x = x;
         g.advance = advance;
@@ -102,6 +105,9 @@ void TextLayout::breakLines(const TextSettings& s, float size) {
 }
 
 bool TextLayout::fits(const TextSettings& s) const {
+    // A word split between characters reads as two; best fit takes a smaller size instead.
+    if (brokeWord_)
+        return false;
     float total = 0.f;
     for (const TextLine& line : lines_) {
         total += line.height;
@@ -111,6 +117,39 @@ bool TextLayout::fits(const TextSettings& s) const {
     return total <= clean(s.height) + kSlack;
 }
 
+void TextLayout::endWithEllipsis(const TextSettings& s) {
+    constexpr char32_t kEllipsis = U'\u2026';
+    TextLine& line = lines_.back();
+    auto& glyphs = rich_.glyphs;
+    const std::size_t cutAt = line.glyphEnd;
+    // The mark takes the look of the glyph it follows, so a coloured or bold word ends in kind.
+    Glyph mark = line.firstGlyph < line.glyphEnd ? glyphs[line.glyphEnd - 1] : Glyph{};
+    mark.codePoint = kEllipsis;
+    mark.sprite = -1;
+    mark.link = -1;
+    mark.byteOffset = cutAt < glyphs.size() ? glyphs[cutAt].byteOffset : mark.byteOffset;
+    const float size = mark.sizeOverride > 0.f ? mark.sizeOverride : static_cast<float>(usedSize_);
+    mark.advance = metrics_->advance(kEllipsis, size, mark.bold || s.bold, mark.italic || s.italic);
+    // Glyphs leave the line's end until the mark fits; a word's trailing blank or comma goes
+    // too, so that a cut list never reads as finished.
+    const float width = clean(s.width);
+    std::size_t end = line.glyphEnd;
+    const auto endsAt = [&](std::size_t e) { return e > line.firstGlyph ? glyphs[e - 1].x + glyphs[e - 1].advance : 0.f; };
+    while (end > line.firstGlyph && s.wrap && endsAt(end) + mark.advance > width + kSlack)
+        --end;
+    while (end > line.firstGlyph &&
+           (!glyphs[end - 1].visible() || glyphs[end - 1].codePoint == U',' ||
+            glyphs[end - 1].codePoint == U';' || glyphs[end - 1].codePoint == U':'))
+        --end;
+    for (std::size_t g = end; g < line.glyphEnd; ++g)
+        glyphs[g].line = -1;
+    mark.x = endsAt(end);
+    mark.line = static_cast<std::int32_t>(lines_.size() - 1);
+    glyphs.insert(glyphs.begin() + static_cast<std::ptrdiff_t>(end), mark);
+    line.glyphEnd = end + 1;
+    line.width = mark.x + mark.advance;
+}
+
 void TextLayout::place(const TextSettings& s) {
     const float w = clean(s.width), h = clean(s.height);
     if (s.truncate) {
@@ -118,10 +157,15 @@ void TextLayout::place(const TextSettings& s) {
         std::size_t keep = 0;
         while (keep < lines_.size() && total + lines_[keep].height <= h + kSlack)
             total += lines_[keep++].height;
+        bool cutVisible = false;
         for (std::size_t i = keep; i < lines_.size(); ++i)
-            for (std::size_t g = lines_[i].firstGlyph; g < lines_[i].glyphEnd; ++g)
+            for (std::size_t g = lines_[i].firstGlyph; g < lines_[i].glyphEnd; ++g) {
+                cutVisible = cutVisible || rich_.glyphs[g].visible();
                 rich_.glyphs[g].line = -1;
+            }
         lines_.resize(keep);
+        if (s.ellipsis && cutVisible && keep > 0)
+            endWithEllipsis(s);
     }
     width_ = height_ = 0.f;
     for (const TextLine& line : lines_) {

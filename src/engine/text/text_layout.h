@@ -2,7 +2,9 @@
 // Lays a rich text out in a rectangle: lines broken at blanks (never inside <nobr>, and
 // between characters for a word wider than the whole line), each line as high as its largest
 // glyph times the line spacing, lines aligned, lines that do not fit cut off when truncating,
-// and the largest font size that fits when best fit is on. Linear in the text's length
+// the last line shown ending in an ellipsis when lines were cut off (kept within the width
+// when wrapping), and the largest font size that fits when best fit is on (a size that must
+// split a word between characters does not fit). Linear in the text's length
 // (best fit: times the log of the size range).
 //
 // One TextLayout keeps its buffers between builds, so laying the same text out again
@@ -26,6 +28,7 @@ struct TextSettings {
     float lineSpacing = 1.f;
     bool wrap = true;       // false: lines run past the width
     bool truncate = false;  // true: lines below the height are cut off
+    bool ellipsis = true;   // a cut text's last line shown ends in "…"
     float width = 0.f;
     float height = 0.f;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -68,11 +71,13 @@ class TextLayout {
                    std::size_t startByte);
     bool fits(const TextSettings& s) const;
     void place(const TextSettings& s);
+    void endWithEllipsis(const TextSettings& s);
 
     RichText rich_;
     std::vector<TextLine> lines_;
     const FontMetrics* metrics_ = nullptr;
     int usedSize_ = 0;
+    bool brokeWord_ = false;  // the last break split a word between characters
     float width_ = 0.f, height_ = 0.f;
 };
 

@@ -160,6 +160,15 @@ TEST(TextLayout, BestFitTakesTheLargestSizeThatFits) {
          .minSize = 10,
          .maxSize = 40,
          .expected = 10},
+        // "Settings" at 20 is 80 wide: split after "Setting" it would be two lines of 20 in
+        // 70 x 40; whole, it takes 17 (68 wide).
+        {.name = "no size that splits a word",
+         .text = "Settings",
+         .width = 70,
+         .height = 40,
+         .minSize = 10,
+         .maxSize = 22,
+         .expected = 17},
         // Two lines of 5 at size 20 are 100 x 40.
         {.name = "wrapping into two lines",
          .text = "abcde fghij",
@@ -190,6 +199,117 @@ TEST(TextLayout, TruncatesLinesBelowTheRectangle) {
     ASSERT_EQ(layout.lines().size(), 2u);
     EXPECT_EQ(layout.glyphs().back().line, -1);
     EXPECT_FLOAT_EQ(layout.height(), 40.f);
+}
+
+// The text shown, line by line, "|" between lines, newlines left out; the ellipsis written as
+// "...".
+std::string shown(const TextLayout& l) {
+    std::string out;
+    for (const TextLine& line : l.lines()) {
+        if (!out.empty())
+            out += "|";
+        for (std::size_t i = line.firstGlyph; i < line.glyphEnd; ++i) {
+            const char32_t c = l.glyphs()[i].codePoint;
+            if (c == U'\u2026')
+                out += "...";
+            else if (c != U'\n')
+                utf8::append(out, c);
+        }
+    }
+    return out;
+}
+
+TEST(TextLayout, ACutTextEndsInAnEllipsisInsideTheWidth) {
+    struct Case {
+        const char* name;
+        const char* text;
+        float width, height;
+        bool wrap = true;
+        bool ellipsis = true;
+        std::string expected;
+    };
+    // Size 20: every code point, the ellipsis too, advances 10; a line is 20 high.
+    const Case cases[] = {
+        {.name = "a second word cut off leaves the first and the mark",
+         .text = "Screaming Banshee",
+         .width = 100,
+         .height = 20,
+         .expected = "Screaming..."},
+        {.name = "glyphs give way to the mark at the line's end",
+         .text = "Screaming Banshee",
+         .width = 90,
+         .height = 20,
+         .expected = "Screamin..."},
+        {.name = "a cut list drops its trailing comma",
+         .text = "5 cards: Common, Rare",
+         .width = 160,
+         .height = 20,
+         .expected = "5 cards: Common..."},
+        {.name = "the last of two lines shown carries it",
+         .text = "Deal 2 damage to it now",
+         .width = 100,
+         .height = 40,
+         .expected = "Deal 2 |damage to..."},
+        {.name = "a text that fits has none",
+         .text = "Deal 2",
+         .width = 100,
+         .height = 20,
+         .expected = "Deal 2"},
+        {.name = "lines cut off that hold only blanks add none",
+         .text = "Deal 2\n ",
+         .width = 100,
+         .height = 20,
+         .expected = "Deal 2"},
+        {.name = "an unwrapped line keeps its width",
+         .text = "Screaming\nBanshee",
+         .width = 50,
+         .height = 20,
+         .wrap = false,
+         .expected = "Screaming..."},
+        {.name = "switched off, the cut is plain",
+         .text = "Screaming Banshee",
+         .width = 100,
+         .height = 20,
+         .ellipsis = false,
+         .expected = "Screaming "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextSettings s = at(20, c.width, c.height);
+        s.truncate = true;
+        s.wrap = c.wrap;
+        s.ellipsis = c.ellipsis;
+        TextLayout layout;
+        layout.build(c.text, s);
+        EXPECT_EQ(shown(layout), c.expected);
+        if (c.wrap) {
+            EXPECT_LE(layout.width(), c.width);
+        }
+        int onLines = 0;
+        for (const Glyph& g : layout.glyphs())
+            onLines += g.line >= 0;
+        std::size_t inLines = 0;
+        for (const TextLine& line : layout.lines())
+            inLines += line.glyphEnd - line.firstGlyph;
+        EXPECT_EQ(static_cast<std::size_t>(onLines), inLines) << "glyphs off the lines are marked cut";
+    }
+}
+
+TEST(TextLayout, BestFitShrinksBeforeItCuts) {
+    TextSettings s = at(20, 100.f, 20.f);
+    s.truncate = true;
+    s.bestFit = true;
+    s.minSize = 10;
+    s.maxSize = 20;
+    TextLayout layout;
+    // 17 code points x 0.5 x 11 = 93.5 fits one line; 12 would be 102.
+    layout.build("Screaming Banshee", s);
+    EXPECT_EQ(layout.usedFontSize(), 11);
+    EXPECT_EQ(shown(layout), "Screaming Banshee");
+    s.minSize = 12;
+    layout.build("Screaming Banshee", s);
+    EXPECT_EQ(layout.usedFontSize(), 12);
+    EXPECT_EQ(shown(layout), "Screaming...");
 }
 
 TEST(TextLayout, AlignsLinesInTheRectangle) {

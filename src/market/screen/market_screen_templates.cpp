@@ -61,8 +61,10 @@ const Color kNew{250 / 255.f, 220 / 255.f, 60 / 255.f, 1.f};
 const Color kIcon{120 / 255.f, 150 / 255.f, 210 / 255.f, 1.f};
 const Color kClear{1.f, 1.f, 1.f, 0.f};
 
-constexpr Vector2 kTileSize{300.f, 560.f};
-constexpr float kTileSpacing = 24.f;
+// Four tiles fill a page's scroll (its area less 80, 1220 wide) whole, so that none shows cut
+// at the edge before the list is scrolled.
+constexpr Vector2 kTileSize{290.f, 560.f};
+constexpr float kTileSpacing = 20.f;
 constexpr Vector2 kTabSize{220.f, 70.f};
 // The picture of the free Core Packs that the first emerald purchase unlocks.
 constexpr const char* kFirstPurchasePacks = "pack_core";
@@ -159,7 +161,8 @@ Item* buildTile(GameObject& g) {
     timer->_timeText = label("Text", timerObject, 20, {280.f, 30.f}, {0.f, 0.f});
     item->itemTimerUI = timer;
     GameObject* bonusObject = &UiFactory::image("Bonus", content, kBonus, {140.f, 44.f})->gameObject();
-    UiFactory::place(*bonusObject, {90.f, 220.f}, {140.f, 44.f});
+    // On the icon's top corner, below the name (whose box ends at 228).
+    UiFactory::place(*bonusObject, {90.f, 200.f}, {140.f, 44.f});
     auto* bonus = bonusObject->addComponent<MarketBonusItemUI>();
     bonus->text = label("Text", bonusObject, 22, {140.f, 44.f}, {0.f, 0.f});
     item->bonusItem = bonus;
@@ -324,6 +327,9 @@ void buildPackShown(GameObject& g) {
     UiFactory::place(*line, {40.f, -30.f}, {300.f, 40.f});
     auto* description = line->addComponent<DescriptionPackUI>();
     description->_description = label("Text", line, 20, {300.f, 40.f}, {0.f, 0.f});
+    // A pack's card list takes two smaller lines before it is cut.
+    description->_description->setResizeTextForBestFit(true);
+    description->_description->setResizeTextRange(12, 20);
     shown->description = description;
 }
 

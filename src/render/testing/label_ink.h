@@ -23,4 +23,15 @@ struct LabelInk {
 // The label must be in the last canvas update's draw list.
 LabelInk checkLabelInk(engine::Engine& engine, engine::Text& label, int width, int height);
 
+// Every label a whole screen draws, by the same measure: its ink stays inside its rectangle (1
+// pixel of slack), covers no other label's ink, and no line of it lies a quarter or more under
+// a graphic drawn after it (a label wholly under one, as a screen under a popup, is left be).
+// Labels whose laid-out lines keep inside their rectangles and clear of every other label's
+// lines and of later graphics are taken as they are; the others are drawn off-screen hidden,
+// one at a time, to find their ink. One line per fault, naming
+// the label by its path and text; objects under a path starting with one of `skip` are left
+// out (a tool's own captions).
+std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, int height,
+                                           const std::vector<std::string>& skip = {});
+
 }  // namespace qm::render::testing

@@ -15,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
 #include "shell/menu_controller.h"
+#include "shell/message_controller.h"
 #include "shell/menus/button_notification.h"
 #include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
@@ -465,6 +466,13 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
     header->settingsButton =
         button("Settings", right, "Settings", kSecondary, {120.f * scale, 0.f}, small, 22);
     onClick(header->settingsButton.get(), header, &HeaderController::onClickSettings);
+    // The small buttons' captions keep a margin to their edges, shrinking when a word is long.
+    for (engine::Button* b : {news, friends, header->settingsButton.get()})
+        if (engine::Text* caption = MessageController::labelOf(b)) {
+            UiFactory::stretch(caption->gameObject(), 8.f * scale, 0.f, 8.f * scale, 0.f);
+            caption->setResizeTextForBestFit(true);
+            caption->setResizeTextRange(14, caption->fontSize());
+        }
     header->layerNameOnBackgroundMode = "Default";
     header->layerOrderOnBackgroundMode = -1;
     return header;
@@ -496,9 +504,15 @@ HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float s
         });
     TutorialWidgetUI::tag(*backContent, TutorialWidget::BACK_BUTTON);
     left->back = back;
-    for (auto [slot, partName] : {std::pair{&HeaderButtonsLeft::gloryPath, "GloryPath"},
-                                  std::pair{&HeaderButtonsLeft::packButton, "Packs"}}) {
-        auto [holder, content] = part(partName, partName, kPrimary,
+    // The parts' object names are what scripts click; the captions are the player's words.
+    struct Named {
+        engine::Ref<GameObject> HeaderButtonsLeft::*slot;
+        const char* partName;
+        const char* caption;
+    };
+    for (auto [slot, partName, caption] : {Named{&HeaderButtonsLeft::gloryPath, "GloryPath", "Glory Path"},
+                                           Named{&HeaderButtonsLeft::packButton, "Packs", "Packs"}}) {
+        auto [holder, content] = part(partName, caption, kPrimary,
                                       slot == &HeaderButtonsLeft::gloryPath ? -80.f : 80.f, 140.f);
         auto* item = holder->addComponent<HeaderItemUI>();
         item->content = content;

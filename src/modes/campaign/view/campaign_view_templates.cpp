@@ -393,6 +393,10 @@ void campaignCompletedPopup(GameObject& root) {
         line("TipFearless", "Fearless is now open", 30, {0.f, -180.f});
     complete->_tipTutorial =
         line("TipTutorial", "Your first pack waits in the market", 30, {0.f, -180.f});
+    // The title and the tip share their places; the campaign's one shows until init picks.
+    for (GameObject* alternative : {complete->_tutorialTitle.get(), complete->_tipUnlockedDifficultyHard.get(),
+                                    complete->_tipUnlockedDifficultyFearless.get(), complete->_tipTutorial.get()})
+        alternative->setActive(false);
     complete->_tutorialPack =
         &picture("TutorialPack", body, {0.6f, 0.4f, 0.8f, 1.f}, {180.f, 240.f}, {0.f, 40.f})
              ->gameObject();

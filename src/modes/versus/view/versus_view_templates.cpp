@@ -180,6 +180,8 @@ ChampionVersusUI* championPanel(GameObject* parent) {
     auto* fight = play->gameObject().addComponent<FightButton>();
     fight->_pulsingVFX =
         &picture("Pulse", &play->gameObject(), kGlow, {320.f, 96.f}, {})->gameObject();
+    // The glow lies under the caption, not over it.
+    fight->_pulsingVFX->transform().setSiblingIndex(0);
     panel->_fightButton = fight;
     return panel;
 }

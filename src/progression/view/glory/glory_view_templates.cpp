@@ -179,11 +179,14 @@ engine::Button* wiredButton(const char* name, GameObject* parent, const char* ca
     return b;
 }
 
+// The announcement hides the whole track it lies on until it fades, so that its words never
+// cross the rewards' own.
 void newSeasonMessage(GameObject& root) {
     root.ensureRectTransform();
-    UiFactory::place(root, {0.f, 0.f}, {1200.f, 300.f});
+    const Vector2 size{1500.f, kTrackHeight};
+    UiFactory::place(root, {0.f, 0.f}, size);
     root.addComponent<engine::CanvasGroup>();
-    view_parts::picture("Back", &root, view_parts::kDim, {1200.f, 300.f}, {0.f, 0.f});
+    view_parts::picture("Back", &root, view_parts::kPanel, size, {0.f, 0.f});
     auto* message = root.addComponent<GloryPathNewSeasonUI>();
     message->_name = view_parts::label("Name", &root, 64, {1100.f, 90.f}, {0.f, 50.f});
     message->_subTitle = view_parts::label("Subtitle", &root, 36, {1100.f, 60.f}, {0.f, -60.f});
@@ -227,7 +230,8 @@ void gloryPathView(GameObject& root) {
     GameObject* background = UiFactory::object("Background", &root, {1920.f, 1080.f});
     UiFactory::stretch(*background);
     screen->_backgroundContainer = background;
-    screen->_title = view_parts::label("Title", &root, 56, {900.f, 80.f}, {0.f, 440.f});
+    // Below the header bar (its lowest 90 units), above the track.
+    screen->_title = view_parts::label("Title", &root, 56, {900.f, 80.f}, {0.f, 400.f});
     GloryProgressBarUI* bar = gloryTrack(&root, {1500.f, kTrackHeight});
     UiFactory::place(bar->_scrollRect->gameObject(), {-150.f, 60.f}, {1500.f, kTrackHeight});
     screen->_gloryBar = bar;
@@ -239,7 +243,8 @@ void gloryPathView(GameObject& root) {
     GameObject* area = &selected->gameObject();
     screen->_selectedReward = area;
     buyPanel(&root, {500.f, -370.f});
-    GameObject* message = UiFactory::object("SeasonMessage", &root, {1200.f, 300.f});
+    GameObject* message = UiFactory::object("SeasonMessage", &root, {1500.f, kTrackHeight});
+    UiFactory::place(*message, {-150.f, 60.f}, {1500.f, kTrackHeight});
     screen->_seasonMessageContainer = message;
     screen->_newSeasonTemplate = kGloryNewSeasonTemplate;
     root.setActive(true);
