@@ -112,6 +112,21 @@ bool isClickable(const GameObject& control) {
     return true;
 }
 
+// Each clickable control that draws, once, with the draw item that first reaches it. The list is
+// copied: raycasts made by `visit` may bring the canvases' own list up to date.
+template <class Visit>
+void forEachClickableControl(CanvasSystem& canvases, Visit visit) {
+    std::set<const GameObject*> seen;
+    const std::vector<DrawItem> items = canvases.drawList();
+    for (const DrawItem& item : items) {
+        if (!item.raycastable || !item.object)
+            continue;
+        GameObject* control = EventSystem::getEventHandler<PointerClickHandler>(item.object);
+        if (control && seen.insert(control).second && isClickable(*control))
+            visit(*control, item);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> UiDriver::coveredControls() {
@@ -124,30 +139,22 @@ std::vector<std::string> UiDriver::coveredControls() {
         return r.width >= 0.9f * width && r.height >= 0.9f * height;
     };
     std::vector<std::string> out;
-    std::set<const GameObject*> seen;
-    // The list is copied: the raycasts below may bring the canvases' own list up to date.
-    const std::vector<DrawItem> items = canvases.drawList();
-    for (const DrawItem& item : items) {
-        if (!item.raycastable || !item.object)
-            continue;
-        GameObject* control = EventSystem::getEventHandler<PointerClickHandler>(item.object);
-        if (!control || !seen.insert(control).second || !isClickable(*control))
-            continue;
+    forEachClickableControl(canvases, [&](GameObject& control, const DrawItem&) {
         Rect rect;
-        if (!canvases.screenRectOf(*control, rect) || !screen.contains(rect.center()) ||
+        if (!canvases.screenRectOf(control, rect) || !screen.contains(rect.center()) ||
             fills(rect))
-            continue;
+            return;
         const auto hits = engine_->eventSystem().objectsAt(rect.center());
         if (hits.empty())
-            continue;
+            return;
         GameObject* cover = EventSystem::getEventHandler<PointerClickHandler>(hits.front());
-        if (!cover || cover == control || cover->isChildOf(*control))
-            continue;
+        if (!cover || cover == &control || cover->isChildOf(control))
+            return;
         Rect coverRect;
         if (canvases.screenRectOf(*cover, coverRect) && fills(coverRect))
-            continue;
-        out.push_back(control->path() + " under " + cover->path());
-    }
+            return;
+        out.push_back(control.path() + " under " + cover->path());
+    });
     return out;
 }
 
@@ -159,31 +166,24 @@ std::vector<std::string> UiDriver::controlsOutsideScreen() {
     // Half a pixel of rounding either way is no cut.
     constexpr float slack = 0.5f;
     std::vector<std::string> out;
-    std::set<const GameObject*> seen;
-    const std::vector<DrawItem> items = canvases.drawList();
-    for (const DrawItem& item : items) {
-        if (!item.raycastable || !item.object)
-            continue;
-        GameObject* control = EventSystem::getEventHandler<PointerClickHandler>(item.object);
-        if (!control || !seen.insert(control).second || !isClickable(*control))
-            continue;
+    forEachClickableControl(canvases, [&](GameObject& control, const DrawItem& item) {
         Rect rect;
-        if (!canvases.screenRectOf(*control, rect) || canvases.groupAlphaOf(*control) <= 0.f)
-            continue;
+        if (!canvases.screenRectOf(control, rect) || canvases.groupAlphaOf(control) <= 0.f)
+            return;
         if (rect.width >= 0.9f * width && rect.height >= 0.9f * height)
-            continue;
+            return;
         if (item.clipped)
             rect = intersect(rect, item.clip);
         if (rect.width <= 0.f || rect.height <= 0.f)
-            continue;
+            return;
         if (rect.xMin() >= -slack && rect.yMin() >= -slack && rect.xMax() <= width + slack &&
             rect.yMax() <= height + slack)
-            continue;
+            return;
         char place[96];
         std::snprintf(place, sizeof place, " at %.1f,%.1f %.1fx%.1f", rect.x, rect.y, rect.width,
                       rect.height);
-        out.push_back(control->path() + place);
-    }
+        out.push_back(control.path() + place);
+    });
     return out;
 }
 
