@@ -313,8 +313,10 @@ bool ErrorManager::isShowingError() {
 
 void ErrorManager::checkMaintenanceMode() {
     MaintenanceCheck* check = MaintenanceCheck::Instance;
-    if (!check && _instance)
-        check = _instance->gameObject().addComponent<MaintenanceCheck>();
+    // The start-up's check sleeps with its object once start-up is over: a task cannot start
+    // there, so the error manager's own object hosts the check from then on.
+    if ((!check || !check->gameObject().activeInHierarchy()) && _instance)
+        check = _instance->gameObject().getOrAddComponent<MaintenanceCheck>();
     if (!check) {
         Logger::warn(kPrefix, "No maintenance check to start");
         return;

@@ -333,6 +333,20 @@ TEST_F(ErrorManagerTest, AnUnresolvedHostIsTreatedAsNoNetwork) {
     EXPECT_EQ(linesStarting("view CONNECTIVITY {").size(), 1u);
 }
 
+TEST_F(ErrorManagerTest, AfterStartUpTheMaintenanceCheckRunsOnTheErrorManager) {
+    http.setResponse(kStatusPath, 404, "");
+    engine::GameObject* startup = world.engine.createObject("Startup");
+    startup->addComponent<MaintenanceCheck>();
+    startup->setActive(false);
+    ErrorManager::checkMaintenanceMode();
+    ASSERT_TRUE(
+        pump([&] { return MaintenanceCheck::currentState == MaintenanceCheck::state::Off; }));
+    EXPECT_EQ(http.requestCount(), 1u);
+    EXPECT_NE(errorObject->getComponent<MaintenanceCheck>(), nullptr);
+    EXPECT_FALSE(log.contains("couldn't be started")) << "no task on the sleeping object";
+    engine::Object::destroy(startup);
+}
+
 TEST_F(ErrorManagerTest, TwoDelayedReloadsWithinATenthOfASecondGiveOne) {
     ErrorManager::reloadGame();
     world.engine.step(0.05);

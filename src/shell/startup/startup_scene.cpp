@@ -17,6 +17,7 @@
 #include "net/hm_config.h"
 #include "net/login_manager.h"
 #include "net/maintenance_check.h"
+#include "shell/loading_icon_controller.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_scene.h"
 #include "shell/menus/menu_services.h"
@@ -186,8 +187,13 @@ void JsonsServerLoaderObject::awake() {
                        bool showDialog) {
         ErrorManager::onError(static_cast<ErrorCodes>(code), message, details, showDialog);
     };
-    if (!loader_->awake())
+    if (!loader_->awake()) {
         engine::Object::destroy(&gameObject());
+        return;
+    }
+    // A restart loads "Main" again: the first loader stays, so the content loaded once is kept
+    // and the new scene's loader goes instead of setting it back to Idle.
+    engine::Engine::current().dontDestroyOnLoad(gameObject());
 }
 
 void JsonsServerLoaderObject::update() {
@@ -207,6 +213,10 @@ void registerStartupScenes(std::function<void(engine::Scene&)> addToMain) {
         GameObject* splash = scene.createObject("Splash");
         splash->addComponent<IsQuitingApp>();
         splash->addComponent<SplashScreen>();
+    });
+    // The restart's way back to "Main" (MenuManager::LoadMainScene).
+    engine::SceneManager::registerScene("LoadMain", [](engine::Scene& scene) {
+        scene.createObject("LoadMain")->addComponent<LoadMain>();
     });
     engine::SceneManager::registerScene(
         "Main", [addToMain = std::move(addToMain)](engine::Scene& scene) { buildMain(scene, addToMain); });

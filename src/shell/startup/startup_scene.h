@@ -5,7 +5,9 @@
 //     ("Videos": VideosManager with the logo film, the overlay canvas with the skip button and
 //     the subtitle line), the start-up object "Startup" (InitLoginAndDownload, InitLegal and the
 //     maintenance check) and "InitGame"; `addToMain` adds what layers above put there (audio,
-//     resolution).
+//     resolution). The content loader's object is kept across loads: a later "Main" finds it
+//     live and drops its own.
+//   "LoadMain": the restart's loader scene (LoadMain), which loads "Main" again.
 // Templates: "Downloading Assets Popup" (DownloadAssetsController with its bar and percentage),
 // "Intro Video" and the placeholder "Welcome View" (a guest-login button).
 #include <functional>
