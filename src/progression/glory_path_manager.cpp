@@ -13,7 +13,9 @@
 #include "core/user/reward.h"
 #include "core/user/user.h"
 #include "core/user/user_resources.h"
+#include "net/game_errors.h"
 #include "net/requests/progression_requests.h"
+#include "net/session_hooks.h"
 #include "progression/progression_hooks.h"
 #include "progression/rewards_manager.h"
 
@@ -21,6 +23,19 @@ namespace qm {
 namespace {
 // Undoes Reward::addToGameSession on the records it credited; a status that replaced them since
 // already holds the server's amounts, and is left alone.
+// The step waits for its claim again: its entry back in the session's list, once.
+void giveBackPending(const std::shared_ptr<RewardOccurrence>& entry) {
+    const auto held = DataStore::session().GetData<UserResources>();
+    if (!held || !entry)
+        return;
+    const bool listed = std::any_of(held->pendingRewards.begin(), held->pendingRewards.end(),
+                                    [&](const std::shared_ptr<RewardOccurrence>& pending) {
+                                        return pending && pending->rewardId == entry->rewardId;
+                                    });
+    if (!listed)
+        held->pendingRewards.push_back(entry);
+}
+
 void takeBackFromSession(const Reward& reward, const std::shared_ptr<UserResources>& credited,
                          const std::shared_ptr<UserInventory>& inventory) {
     auto& session = DataStore::session();
@@ -430,9 +445,13 @@ void GloryPathManager::claimGloryReward(const GloryPathReward& step, bool premiu
         [reward = entry->reward,
          creditedResources = std::weak_ptr<UserResources>(session.GetData<UserResources>()),
          creditedInventory = std::weak_ptr<UserInventory>(session.GetData<UserInventory>()),
-         notifyRefused = std::move(notifyRefused)](const std::string& error) {
+         entry, notifyRefused = std::move(notifyRefused)](const std::string& error) {
             if (reward)
                 takeBackFromSession(*reward, creditedResources.lock(), creditedInventory.lock());
+            giveBackPending(entry);
+            // Shown as a refused purchase is, with the server's text.
+            if (const auto& report = SessionHooks::current().onGlobalError)
+                report(GameErrors::ErrorCodes::ERR_RETURNED_SERVICE, error, nullptr);
             if (notifyRefused)
                 notifyRefused(error);
         });

@@ -9,8 +9,6 @@
 #include "core/services/utf8.h"
 #include "core/text/text_manager.h"
 #include "core/user/user_resources.h"
-#include "net/game_errors.h"
-#include "net/session_hooks.h"
 #include "net/ws_controller.h"
 #include "progression/progression_hooks.h"
 
@@ -61,22 +59,8 @@ void RewardsManager::claimPendingReward(std::shared_ptr<RewardOccurrence> reward
         return;
     }
     removePendingReward(*reward);
-    // A refused claim gives the entry back and shows the server's answer as a refused purchase
-    // does; the caller's own handler runs after, to undo what it showed.
-    Error refused = [reward, notifyError = std::move(notifyError)](const std::string& error) {
-        if (const auto held = resources();
-            held && std::none_of(held->pendingRewards.begin(), held->pendingRewards.end(),
-                                 [&](const std::shared_ptr<RewardOccurrence>& pending) {
-                                     return pending && pending->rewardId == reward->rewardId;
-                                 }))
-            held->pendingRewards.push_back(reward);
-        if (const auto& report = SessionHooks::current().onGlobalError)
-            report(GameErrors::ErrorCodes::ERR_RETURNED_SERVICE, error, nullptr);
-        if (notifyError)
-            notifyError(error);
-    };
     claimPendingReward(reward->rewardId, reward->rewardKey, std::move(notifySuccess),
-                       std::move(refused));
+                       std::move(notifyError));
     NotificationManager::post(NotificationManager::CLAIMED_RECRUIT_REWARD);
 }
 
