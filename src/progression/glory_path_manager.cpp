@@ -8,15 +8,53 @@
 #include "core/services/data_store.h"
 #include "core/services/date_utils.h"
 #include "core/services/logger.h"
+#include "core/services/notification_manager.h"
 #include "core/services/numeric.h"
+#include "core/user/reward.h"
 #include "core/user/user.h"
 #include "core/user/user_resources.h"
+#include "net/game_errors.h"
 #include "net/requests/progression_requests.h"
+#include "net/session_hooks.h"
 #include "progression/progression_hooks.h"
 #include "progression/rewards_manager.h"
 
 namespace qm {
 namespace {
+// Undoes Reward::addToGameSession on the records it credited; a status that replaced them since
+// already holds the server's amounts, and is left alone.
+// The step waits for its claim again: its entry back in the session's list, once.
+void giveBackPending(const std::shared_ptr<RewardOccurrence>& entry) {
+    const auto held = DataStore::session().GetData<UserResources>();
+    if (!held || !entry)
+        return;
+    const bool listed = std::any_of(held->pendingRewards.begin(), held->pendingRewards.end(),
+                                    [&](const std::shared_ptr<RewardOccurrence>& pending) {
+                                        return pending && pending->rewardId == entry->rewardId;
+                                    });
+    if (!listed)
+        held->pendingRewards.push_back(entry);
+}
+
+void takeBackFromSession(const Reward& reward, const std::shared_ptr<UserResources>& credited,
+                         const std::shared_ptr<UserInventory>& inventory) {
+    auto& session = DataStore::session();
+    if (reward.cardPack && inventory && inventory == session.GetData<UserInventory>()) {
+        int& count = inventory->packs[reward.cardPack->id];
+        count = std::max(0, count - 1);
+    }
+    if (reward.resources.empty() || !credited || credited != session.GetData<UserResources>())
+        return;
+    for (const auto& [name, amount] : reward.resources) {
+        // Wrapping back as the credit wrapped (32-bit amounts).
+        int& total = credited->resources[name];
+        total = static_cast<int>(static_cast<std::uint32_t>(total) -
+                                 static_cast<std::uint32_t>(amount));
+    }
+    if (auto* bus = NotificationManager::Instance())
+        bus->notifyUserResourcesChanged(*credited);
+}
+
 
 constexpr std::string_view kPrefix = "GloryPathManager";
 
@@ -377,7 +415,8 @@ bool GloryPathManager::isPurchasedCurrentGloryPath() {
 }
 
 void GloryPathManager::claimGloryReward(const GloryPathReward& step, bool premium,
-                                        std::function<void()> notifySuccess) {
+                                        std::function<void()> notifySuccess,
+                                        std::function<void(const std::string&)> notifyRefused) {
     const auto path = getCurrentGloryPath();
     if (!path) {
         Logger::error(kPrefix, "claimGloryReward without a current glory path");
@@ -400,7 +439,22 @@ void GloryPathManager::claimGloryReward(const GloryPathReward& step, bool premiu
     // header shows whether the server's status comes before the flight or after it.
     if (entry->reward)
         entry->reward->addToGameSession();
-    RewardsManager::claimPendingReward(std::move(entry), std::move(notifySuccess), nullptr);
+    auto& session = DataStore::session();
+    RewardsManager::claimPendingReward(
+        entry, std::move(notifySuccess),
+        [reward = entry->reward,
+         creditedResources = std::weak_ptr<UserResources>(session.GetData<UserResources>()),
+         creditedInventory = std::weak_ptr<UserInventory>(session.GetData<UserInventory>()),
+         entry, notifyRefused = std::move(notifyRefused)](const std::string& error) {
+            if (reward)
+                takeBackFromSession(*reward, creditedResources.lock(), creditedInventory.lock());
+            giveBackPending(entry);
+            // Shown as a refused purchase is, with the server's text.
+            if (const auto& report = SessionHooks::current().onGlobalError)
+                report(GameErrors::ErrorCodes::ERR_RETURNED_SERVICE, error, nullptr);
+            if (notifyRefused)
+                notifyRefused(error);
+        });
 }
 
 void GloryPathManager::claimAllRewards(std::function<void()> onFinish) {

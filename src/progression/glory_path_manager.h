@@ -93,8 +93,11 @@ class GloryPathManager {
     static bool hasCurrentSeasonPass();
     static bool isPurchasedCurrentGloryPath();
 
+    // A refused claim takes back what the claim credited to the session (while no status has
+    // replaced it), gives the entry back and shows the error, then calls `notifyRefused`.
     static void claimGloryReward(const GloryPathReward& step, bool premium,
-                                 std::function<void()> notifySuccess);
+                                 std::function<void()> notifySuccess,
+                                 std::function<void(const std::string&)> notifyRefused = nullptr);
     static void claimAllRewards(std::function<void()> onFinish);
 
     static std::shared_ptr<ProgressLevelData> getCurrentProgressLevelData();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/content/user_progress.h"
+#include "net/session_hooks.h"
 #include "progression/progression_hooks.h"
 #include "progression/progression_test_fixture.h"
 #include "shell/menus/pending_actions_manager.h"
@@ -303,6 +304,66 @@ TEST_F(GloryPathManagerTest, ANormalClaimGoesThroughItsPendingEntry) {
     EXPECT_TRUE(log.contains("Error claiming glory reward:pro-200-p"));
     EXPECT_EQ(backendMessages(), std::vector<std::string>{"claim"}) << "nothing more sent";
     EXPECT_EQ(marked.size(), 1u) << "the premium track holds no elixir";
+}
+
+// The server's answer decides: a refusal gives the entry back, takes back the gold the claim
+// credited at once (unless a status has replaced the records since) and reports the server's
+// text; an acceptance keeps both.
+TEST_F(GloryPathManagerTest, ARefusedClaimGivesItsEntryAndCreditBackAndShowsTheServersAnswer) {
+    struct Case {
+        std::string name;
+        std::string result;
+        bool statusBetween;
+        int gold;  // after the answer; the claim credits 50 to the 100 held
+        std::vector<std::string> pending;
+        std::vector<std::string> reported;
+        std::vector<std::string> refused;
+    };
+    const Case cases[] = {
+        {.name = "refused", .result = "RewardNotAvailable", .statusBetween = false, .gold = 100,
+         .pending = {"S1-100-f"}, .reported = {"RewardNotAvailable"},
+         .refused = {"RewardNotAvailable"}},
+        {.name = "refused after a status: the server's amounts stay", .result = "NotFound",
+         .statusBetween = true, .gold = 150, .pending = {"S1-100-f"}, .reported = {"NotFound"},
+         .refused = {"NotFound"}},
+        {.name = "accepted", .result = "OK", .statusBetween = false, .gold = 150, .pending = {},
+         .reported = {}, .refused = {}},
+    };
+    auto& hooks = SessionHooks::current();
+    const auto previous = hooks.onGlobalError;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        paths(json::array({{{"idString", "S1"}, {"rewards", steps(1)}}}));
+        user("S1", true);
+        auto held = resources(100, {"S1-100-f"});
+        held->resources["Gold"] = 100;
+        held->pendingRewards.front()->reward->resources["Gold"] = 50;
+        std::vector<std::string> reported;
+        hooks.onGlobalError = [&](GameErrors::ErrorCodes code, const std::string& error,
+                                  const WSMessagePtr&) {
+            EXPECT_EQ(code, GameErrors::ErrorCodes::ERR_RETURNED_SERVICE);
+            reported.push_back(error);
+        };
+        std::vector<std::string> refused;
+        GloryPathManager::claimGloryReward(*step(1), false, nullptr,
+                                           [&](const std::string& e) { refused.push_back(e); });
+        ASSERT_EQ(held->resources["Gold"], 150) << "credited at once";
+        ASSERT_TRUE(pendingIds().empty());
+        if (c.statusBetween) {
+            held = resources(100, {});
+            held->resources["Gold"] = 150;
+        }
+        receive({{"message", "backendMessageResult"},
+                 {"result", c.result},
+                 {"content", R"({"message":"claim"})"}});
+        EXPECT_EQ(DataStore::session().GetData<UserResources>()->resources["Gold"], c.gold);
+        EXPECT_EQ(pendingIds(), c.pending);
+        EXPECT_EQ(GloryPathManager::getGloryRewardState(*step(1), false),
+                  c.pending.empty() ? State::Claimed : State::ForClaim);
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_EQ(refused, c.refused);
+    }
+    hooks.onGlobalError = previous;
 }
 
 TEST_F(GloryPathManagerTest, TheInstalledHookMarksTheMenusPendingAction) {

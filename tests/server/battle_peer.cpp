@@ -503,19 +503,20 @@ class BattlePeer::Impl {
         json content{{"message", "EndGameResult"},
                      {"gameOverNotification", {{"winner", {{"id", winner}}}}},
                      {"battleInfo", info}};
+        // A run's reward is paid with the win that ends it; the run record keeps it too, for the
+        // solo screen's final sequence, which only presents it.
+        json missionReward;
         if (soloPos_ && modes_) {
             const int pos = *soloPos_;
             soloPos_.reset();
             if (const auto end = modes_->endSoloMatch(account, pos, winner == account)) {
                 pushStatus(json{{"userSoloProgression", end->run}});
-                if (!end->reward.is_null())
-                    content["gameOverNotification"]["reward"] = end->reward;
+                missionReward = end->reward;
                 out_ << "solo " << (winner == account ? "win" : "loss") << " pos=" << pos
                      << " loses=" << end->run.value("loses", 0)
                      << " finished=" << end->run.value("finished", false) << std::endl;
             }
         }
-        json missionReward;
         if (campaignPlay_) {
             const json play = std::move(*campaignPlay_);
             campaignPlay_.reset();

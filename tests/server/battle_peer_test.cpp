@@ -518,17 +518,21 @@ class CampaignRewardSocketTest : public ServerBattleSocketTest {
     }
     struct Answer {
         json winnerReward;
+        json gameOver;
         std::vector<json> statuses;
     };
     // Plays mission 1 and reports it won; the statuses pushed before the answer, in order.
     Answer winMissionOne(int id) {
         play(id, {{"message", "PlayGameCampaign"}, {"campaignId", kFens}, {"missionId", 1},
                   {"difficulty", 1}, {"ignoreRewards", false}, {"deckId", "deck_vessa"}});
+        return endGame(id + 1, account);
+    }
+    Answer endGame(int id, std::int64_t winner) {
         client->send(json{{"message", "backendMessage"},
-                          {"id", id + 1},
+                          {"id", id},
                           {"content",
                            {{"message", "EndGame"}, {"battleId", 1}, {"gameId", "g-1"},
-                            {"winner", account}, {"turn", 3}, {"challengerHp", 30},
+                            {"winner", winner}, {"turn", 3}, {"challengerHp", 30},
                             {"challengedHp", 0}}}}
                          .dump());
         Answer answer;
@@ -537,10 +541,11 @@ class CampaignRewardSocketTest : public ServerBattleSocketTest {
             const json h = head(frame);
             if (h.value("message", "") == "status")
                 answer.statuses.push_back(body(frame));
-            if (h.value("id", -1) != id + 1)
+            if (h.value("id", -1) != id)
                 continue;
             const json content = json::parse(h.value("content", "{}"), nullptr, false);
-            answer.winnerReward = content["gameOverNotification"]["winnerReward"];
+            answer.gameOver = content.value("gameOverNotification", json::object());
+            answer.winnerReward = answer.gameOver.value("winnerReward", json());
             break;
         }
         return answer;
@@ -605,6 +610,87 @@ TEST_F(CampaignRewardSocketTest, ALostMissionPaysNothing) {
     }
     EXPECT_FALSE(answer["gameOverNotification"].contains("winnerReward"));
     EXPECT_EQ(gold(), goldBefore);
+}
+
+// A solo run against the local server as the program wires it: the win over the boss pays the
+// run's reward with the win's own, in the one "winnerReward" the client reads, credited to the
+// account and its card pushed as the collection; the run record still carries it for the solo
+// screen, and no other match pays it.
+class SoloRewardSocketTest : public CampaignRewardSocketTest {
+  protected:
+    Answer playSolo(int id, int pos, bool won) {
+        play(id, {{"message", "StartSolo"}});
+        play(id + 1, {{"message", "SelectSoloChampion"}, {"idChampion", "champion_vessa"}});
+        play(id + 2, {{"message", "PlayGameSolo"},
+                      {"championId", "champion_vessa"},
+                      {"pos", pos},
+                      {"deckId", "deck_vessa"}});
+        return endGame(id + 3, won ? account : -2);
+    }
+    int essence() {
+        return progression.recordsOf(account)["userResources"]["resources"].value(
+            ModeRecords::kRunRewardResource, 0);
+    }
+    static const json* runOf(const std::vector<json>& statuses) {
+        for (const json& status : statuses)
+            if (status.contains("userSoloProgression"))
+                return &status["userSoloProgression"];
+        return nullptr;
+    }
+};
+
+TEST_F(SoloRewardSocketTest, OnlyTheBossWinPaysTheRunsRewardAsTheClientReadsIt) {
+    struct Case {
+        const char* name;
+        int pos;
+        bool won;
+        bool runReward;
+    };
+    const Case cases[] = {
+        {.name = "the boss beaten: the run's reward with the win's", .pos = ModeRecords::kOpponents - 1,
+         .won = true, .runReward = true},
+        {.name = "a first opponent beaten: the win's pay only", .pos = 0, .won = true,
+         .runReward = false},
+        {.name = "the boss lost: nothing", .pos = ModeRecords::kOpponents - 1, .won = false,
+         .runReward = false},
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int goldBefore = gold();
+        const int essenceBefore = essence();
+        const Answer answer = playSolo(id, c.pos, c.won);
+        id += 10;
+        const json* run = runOf(answer.statuses);
+        ASSERT_TRUE(run) << "the run is pushed before the answer";
+        EXPECT_EQ(run->contains("reward"), c.runReward);
+        EXPECT_FALSE(answer.gameOver.contains("reward")) << "a member the client never reads";
+        if (!c.won) {
+            EXPECT_FALSE(answer.gameOver.contains("winnerReward")) << answer.gameOver.dump();
+            EXPECT_EQ(gold(), goldBefore);
+            EXPECT_EQ(essence(), essenceBefore);
+            continue;
+        }
+        ASSERT_TRUE(answer.winnerReward.is_object()) << answer.gameOver.dump();
+        const Reward read = fromJson<Reward>(answer.winnerReward);
+        EXPECT_EQ(read.resources.at("Gold"), BattleResults::kWinGold);
+        EXPECT_EQ(gold(), goldBefore + BattleResults::kWinGold);
+        const int paid = c.runReward ? ModeRecords::kRunRewardAmount : 0;
+        EXPECT_EQ(read.resources.contains(ModeRecords::kRunRewardResource), c.runReward);
+        EXPECT_EQ(essence(), essenceBefore + paid) << "credited to the account";
+        const std::vector<std::string> cards =
+            c.runReward ? std::vector<std::string>{ModeRecords::kRunRewardCard}
+                        : std::vector<std::string>{};
+        EXPECT_EQ(cardIds(read), cards);
+        EXPECT_EQ(copiesOf(json(answer.statuses), ModeRecords::kRunRewardCard) > 0, c.runReward)
+            << "the card in the collection pushed before the answer";
+        if (c.runReward) {
+            EXPECT_EQ(fromJson<Reward>((*run)["reward"]).resources,
+                      (std::map<std::string, std::int64_t>{
+                          {ModeRecords::kRunRewardResource, ModeRecords::kRunRewardAmount}}))
+                << "the solo screen's copy";
+        }
+    }
 }
 
 }  // namespace

@@ -150,7 +150,8 @@ std::optional<ModeRecords::SoloEnd> ModeRecords::endSoloMatch(std::int64_t accou
     const bool boss = static_cast<std::size_t>(pos) + 1 == opponents.size();
     SoloEnd end;
     if (boss && won) {
-        end.reward = {{"resources", {{kRunRewardResource, kRunRewardAmount}}}};
+        end.reward = {{"resources", {{kRunRewardResource, kRunRewardAmount}}},
+                      {"cardRewards", json::array({{{"card", {{"id", kRunRewardCard}}}}})}};
         run["reward"] = end.reward;
     }
     if (boss || run.value("loses", 0) >= kSoloLosses)

@@ -12,8 +12,9 @@
 // The two solo requests push the changed run as a "status" first, then reply. A solo battle
 // ("PlayGameSolo", answered by the battle peer) is played against the run's opponent at "pos"
 // (the first one has health 1); its end (endSoloMatch) marks the opponent WON or LOST (one more
-// loss) and ends the run after the boss or a third loss, with a reward on a boss win: the client's
-// own finished-run fixture, 100 CraftingEssence, whatever the wins. The search is kept
+// loss) and ends the run after the boss or a third loss, with a reward on a boss win, whatever the
+// wins: 100 CraftingEssence and a Griffon, written as the client reads a reward (card ids as
+// {"card":{"id":...}}). The battle peer pays it with the win, as the game-over's "winnerReward". The search is kept
 // per account (the one of the server's last login), which is what one client at a time needs.
 // Handlers run on the server's thread; the records are guarded by their own lock.
 #include <cstdint>
@@ -73,6 +74,7 @@ class ModeRecords {
     static constexpr int kSoloLosses = 3;
     static constexpr const char* kRunRewardResource = "CraftingEssence";
     static constexpr int kRunRewardAmount = 100;
+    static constexpr const char* kRunRewardCard = "ally_griffon";
 
   private:
     nlohmann::json newRun(std::int64_t nowMs) const;

@@ -185,7 +185,9 @@ TEST(ModeRecords, SoloMatchesMarkTheRunAndEndItAfterTheBossOrAThirdLoss) {
         EXPECT_EQ(run["loses"], c.loses);
         EXPECT_EQ(run["finished"], c.finished);
         if (c.reward) {
-            EXPECT_EQ(end->reward, json({{"resources", {{"CraftingEssence", c.reward}}}}));
+            EXPECT_EQ(end->reward["resources"], json({{"CraftingEssence", c.reward}}));
+            EXPECT_EQ(end->reward["cardRewards"], json::parse(R"([{"card": {"id": "ally_griffon"}}])"))
+                << "a card as the client reads one";
             EXPECT_EQ(run["reward"], end->reward);
             EXPECT_FALSE(modes.runOf(kAccount).contains("reward")) << "the reward travels once";
         } else {

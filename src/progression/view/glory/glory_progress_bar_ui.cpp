@@ -122,7 +122,14 @@ bool GloryProgressBarUI::onClickClaim(RewardProgress& reward, bool premium,
         ToastText::showById(kClaimPreviousToast);
         return false;
     }
-    GloryPathManager::claimGloryReward(*step, premium, {});
+    // Refused: the nodes read their states again from the entries given back.
+    engine::Ref<GloryProgressBarUI> self(this);
+    GloryPathManager::claimGloryReward(*step, premium, {}, [self](const std::string&) {
+        if (GloryProgressBarUI* bar = self.get())
+            for (const auto& node : bar->_rewardsUI)
+                if (RewardProgressUI* ui = node.get())
+                    ui->updateState();
+    });
     if (const auto& send = ProgressionHooks::current().sendRewardClaimedEvent)
         send(*step);
     // The claimed track's pending entry may only leave with the next status, so the step counts
