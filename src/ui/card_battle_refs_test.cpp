@@ -118,12 +118,15 @@ TEST_F(BattleCardTest, PlatesShowTheSetsSymbolsAndTextsKeepOffTheArt) {
     struct Case {
         const char* name;
         std::function<CardInfoRefs*()> make;
+        bool champion = false;
     };
     const Case cases[] = {
         {.name = "a champion on the board",
-         .make = [&] { return factory->instantiateChampionSmall(champion(), canvas(), true, nullptr, false); }},
+         .make = [&] { return factory->instantiateChampionSmall(champion(), canvas(), true, nullptr, false); },
+         .champion = true},
         {.name = "a champion zoomed",
-         .make = [&] { return factory->instantiateChampionLarge(champion(), canvas(), false, nullptr); }},
+         .make = [&] { return factory->instantiateChampionLarge(champion(), canvas(), false, nullptr); },
+         .champion = true},
         {.name = "an ally in battle", .make = [&] { return allyView(3, 2, 5); }},
         {.name = "an ally in the book",
          .make = [&] { return factory->instantiateCarBookNormal(ally(), canvas(), false); }},
@@ -165,6 +168,18 @@ TEST_F(BattleCardTest, PlatesShowTheSetsSymbolsAndTextsKeepOffTheArt) {
                 << "its rectangle lies below the art";
             EXPECT_LE(t->layout().height(), t->rectTransform().rect().height + 0.5f)
                 << "its lines stay in its rectangle: " << t->text();
+        }
+        // A champion's texts lie on their own ground over its back's device.
+        if (c.champion) {
+            engine::GameObject* ground = view->descriptionRefs->gameObject().find("TextGround");
+            ASSERT_NE(ground, nullptr);
+            EXPECT_GT(ground->getComponent<engine::Image>()->color().a, 0.5f);
+            for (engine::Text* t : {text, view->descriptionRefs->abilityDescription.get()}) {
+                const auto [tMin, tMax] = worldBox(t->gameObject());
+                const auto [gMin, gMax] = worldBox(*ground);
+                EXPECT_TRUE(tMin.y >= gMin.y - 0.01f && tMax.y <= gMax.y + 0.01f)
+                    << "the ground covers " << t->text();
+            }
         }
         world.engine.destroy(&view->gameObject());
         frame();

@@ -56,6 +56,7 @@ constexpr int kRuleMinSize = 8;
 constexpr float kHandOverlap = 50.f;
 // Labels read light on the frames' dark parchment.
 constexpr engine::Color kInk{0.96f, 0.93f, 0.86f, 1.f};
+constexpr engine::Color kTextGround{0.08f, 0.07f, 0.06f, 0.85f};
 
 // Card outlines by size, in canvas units. The stats box keeps its own widths (201 down, 219 up)
 // at every size, so a small card's box overhangs a little, as the hand's art expects.
@@ -235,6 +236,10 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
         GameObject* description = UiFactory::object("Description", &root, box);
         UiFactory::place(*description, {(left + right) / 2.f, (top + bottom) / 2.f}, box);
         auto* descriptionRefs = description->addComponent<CardDescriptionRefs>();
+        // A champion's back carries a device where an ally's rule box is plain: its texts get
+        // a ground of their own, so that no line reads over a picture.
+        if (champion)
+            picture("TextGround", description, {0.f, 0.f}, box, kTextGround);
         descriptionRefs->description = label("Text", description, {0.f, box.y / 2.f - flavour / 2.f},
                                              {box.x, flavour}, 12);
         descriptionRefs->abilityDescription =
