@@ -34,8 +34,8 @@ constexpr const char* kSepiaMaterial = "CardSepia";
 
 // Between the attack and health boxes, above the realm name that the frame prints in the
 // card's last 30 units (the card's foot is at -140) and below the rule text (down to -88).
-constexpr engine::Vector2 kCounterSize{60.f, 18.f};
-constexpr float kCounterY = -97.f;
+constexpr engine::Vector2 kCounterSize{60.f, 20.f};
+constexpr float kCounterY = -98.f;
 constexpr int kTitleMinSize = 9;
 
 const std::shared_ptr<engine::Material>& craftMaterial() {

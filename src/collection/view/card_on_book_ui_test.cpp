@@ -132,6 +132,10 @@ TEST_F(CardOnBookTest, LongNamesShrinkWholeIntoTheTitleAndTheCounterClearsTheRea
     EXPECT_LE(rect.anchoredPosition().y + rect.sizeDelta().y / 2,
               rules.anchoredPosition().y - rules.sizeDelta().y / 2 + 0.01f)
         << "the count stays below the rule text";
+    ASSERT_NE(plate->counterText.get(), nullptr);
+    const engine::Text& count = *plate->counterText;
+    EXPECT_LE(count.layout().height(), count.rectTransform().rect().height + 0.5f)
+        << "the number's line fits its plate, or it is not drawn";
     EXPECT_EQ(counter(*view("owned")), "2");
 }
 
