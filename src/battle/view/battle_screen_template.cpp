@@ -70,8 +70,8 @@ constexpr int kHandSlots = 8;
 constexpr int kAbilityWidgets = 4;
 constexpr float kHandPitch = 150.f;
 // The field row lies between the HUD column (its right edge at -730) and the control column
-// (its left edge at 750), a little clear of both.
-constexpr float kRowX = 10.f;
+// (its left edge at 780), a little clear of both.
+constexpr float kRowX = 60.f;
 constexpr float kRowMargin = BattleFieldLayout::kRowMargin;
 constexpr float kRowWidth = kSlotsSpan + 2.f * kRowMargin;
 constexpr float kOpponentRowY = 190.f;

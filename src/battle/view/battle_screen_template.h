@@ -16,12 +16,12 @@ namespace qm {
 struct BattleFieldLayout {
     static constexpr int kSlots = 7;
     static constexpr float kSlotWidth = 200.f;
-    static constexpr float kSlotPitch = 208.f;
+    static constexpr float kSlotPitch = 204.f;
     static constexpr float kSlotsSpan = (kSlots - 1) * kSlotPitch + kSlotWidth;
     // The row's ground shows this much beyond its first and last slots.
     static constexpr float kRowMargin = 8.f;
-    static constexpr float kControlX = 850.f;
-    static constexpr float kControlWidth = 200.f;
+    static constexpr float kControlX = 870.f;
+    static constexpr float kControlWidth = 180.f;
 };
 
 // Lays a field row's slots out from its middle at their pitch. A row narrower than its slots
