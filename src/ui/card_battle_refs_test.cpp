@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <tuple>
 
 #include "battle/flow/moves/drop_zone.h"
 #include "battle/flow/view/battle_view_layer.h"
@@ -95,6 +98,100 @@ TEST_F(BattleCardTest, HealthColoursAgainstPrintedAndMaximum) {
         attack().maxHealth = c.maxHealth;
         view->SetHealth(c.value);
         expectColor(view->statsRefs->health->color(), c.expected);
+    }
+}
+
+// A view part's rectangle in world space: bottom left and top right.
+std::pair<engine::Vector3, engine::Vector3> worldBox(const engine::GameObject& g) {
+    engine::Vector3 c[4];  // bottom left, top left, top right, bottom right
+    g.rectTransform()->getWorldCorners(c);
+    return {c[0], c[2]};
+}
+
+bool apart(const engine::GameObject& a, const engine::GameObject& b) {
+    const auto [aMin, aMax] = worldBox(a);
+    const auto [bMin, bMax] = worldBox(b);
+    return aMax.x <= bMin.x || bMax.x <= aMin.x || aMax.y <= bMin.y || bMax.y <= aMin.y;
+}
+
+TEST_F(BattleCardTest, PlatesShowTheSetsSymbolsAndTextsKeepOffTheArt) {
+    struct Case {
+        const char* name;
+        std::function<CardInfoRefs*()> make;
+        bool champion = false;
+    };
+    const Case cases[] = {
+        {.name = "a champion on the board",
+         .make = [&] { return factory->instantiateChampionSmall(champion(), canvas(), true, nullptr, false); },
+         .champion = true},
+        {.name = "a champion zoomed",
+         .make = [&] { return factory->instantiateChampionLarge(champion(), canvas(), false, nullptr); },
+         .champion = true},
+        {.name = "an ally in battle", .make = [&] { return allyView(3, 2, 5); }},
+        {.name = "an ally in the book",
+         .make = [&] { return factory->instantiateCarBookNormal(ally(), canvas(), false); }},
+    };
+    // Two lines at the smallest rule size would not fit the old champion strip.
+    const std::string flavour = "She rules a court of whispers from a throne of nothing, and it kneels.";
+    // As the factory holds them once its sprites have loaded.
+    factory->cardDetailsImages = {engine::Sprite::create("atk", 8, 8),
+                                  engine::Sprite::create("hp", 8, 8)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardInfoRefs* view = c.make();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->statsRefs.get(), nullptr);
+        CardStatsRefs& stats = *view->statsRefs;
+        for (const auto& [symbolName, sprite, plate] :
+             {std::tuple{"AttackSymbol", "atk", &stats.attackIcon->gameObject()},
+              std::tuple{"HealthSymbol", "hp", &stats.healthIcon->gameObject()}}) {
+            SCOPED_TRACE(symbolName);
+            engine::GameObject* symbol = stats.gameObject().find(symbolName);
+            ASSERT_NE(symbol, nullptr);
+            EXPECT_TRUE(symbol->activeInHierarchy());
+            auto* image = symbol->getComponent<engine::Image>();
+            ASSERT_NE(image, nullptr);
+            ASSERT_TRUE(image->sprite());
+            EXPECT_EQ(image->sprite()->name, sprite);
+            EXPECT_TRUE(apart(*symbol, *plate)) << "beside its plate, not over its number";
+            const auto [symbolMin, symbolMax] = worldBox(*symbol);
+            const auto [cardMin, cardMax] = worldBox(view->gameObject());
+            EXPECT_GE(symbolMin.x, cardMin.x);
+            EXPECT_LE(symbolMax.x, cardMax.x);
+        }
+        ASSERT_TRUE(view->descriptionRefs && view->descriptionRefs->description);
+        engine::Text* text = view->descriptionRefs->description.get();
+        text->setText(flavour);
+        ASSERT_NE(view->CardImage.get(), nullptr);
+        for (engine::Text* t : {text, view->descriptionRefs->abilityDescription.get()}) {
+            EXPECT_TRUE(apart(t->gameObject(), view->CardImage->gameObject()))
+                << "its rectangle lies below the art";
+            EXPECT_LE(t->layout().height(), t->rectTransform().rect().height + 0.5f)
+                << "its lines stay in its rectangle: " << t->text();
+        }
+        // A champion's texts lie on their own ground over its back's device.
+        if (c.champion) {
+            engine::GameObject* ground = view->descriptionRefs->gameObject().find("TextGround");
+            ASSERT_NE(ground, nullptr);
+            EXPECT_GT(ground->getComponent<engine::Image>()->color().a, 0.5f);
+            for (engine::Text* t : {text, view->descriptionRefs->abilityDescription.get()}) {
+                const auto [tMin, tMax] = worldBox(t->gameObject());
+                const auto [gMin, gMax] = worldBox(*ground);
+                EXPECT_TRUE(tMin.y >= gMin.y - 0.01f && tMax.y <= gMax.y + 0.01f)
+                    << "the ground covers " << t->text();
+            }
+        }
+        world.engine.destroy(&view->gameObject());
+        frame();
+    }
+    // Built before the factory has them: no symbol rather than a blank box.
+    factory->cardDetailsImages.clear();
+    CardBattleRefs* early = allyView(3, 2, 5);
+    ASSERT_NE(early, nullptr);
+    for (const char* symbolName : {"AttackSymbol", "HealthSymbol"}) {
+        engine::GameObject* symbol = early->statsRefs->gameObject().find(symbolName);
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_FALSE(symbol->activeSelf()) << symbolName;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "core/services/utf8.h"
 #include "engine/anim/particle_renderer.h"
@@ -23,6 +24,7 @@
 #include "ui/card_highlight.h"
 #include "ui/card_rarity_refs.h"
 #include "ui/card_stats_refs.h"
+#include "ui/icon_text.h"
 #include "ui/multi_particle_effect.h"
 #include "ui/rank_frame_ui.h"
 #include "ui/show_asc_img.h"
@@ -54,6 +56,7 @@ constexpr int kRuleMinSize = 8;
 constexpr float kHandOverlap = 50.f;
 // Labels read light on the frames' dark parchment.
 constexpr engine::Color kInk{0.96f, 0.93f, 0.86f, 1.f};
+constexpr engine::Color kTextGround{0.08f, 0.07f, 0.06f, 0.85f};
 
 // Card outlines by size, in canvas units. The stats box keeps its own widths (201 down, 219 up)
 // at every size, so a small card's box overhangs a little, as the hand's art expects.
@@ -111,6 +114,8 @@ engine::Image* picture(const char* name, GameObject* parent, Vector2 at, Vector2
 }
 
 // The stats box: attack left, health right, shield over the middle.
+constexpr float kStatSymbolSize = 20.f;
+constexpr float kStatSymbolX = 51.f;  // just inside the plates' inner edges (at 62)
 void buildStats(GameObject& root, bool movable) {
     root.ensureRectTransform();
     // Its container sits at the card's foot; down is the container's centre.
@@ -124,6 +129,17 @@ void buildStats(GameObject& root, bool movable) {
     stats->healthIcon =
         picture("HealthIcon", &root, {80.f, 0.f}, {36.f, 36.f}, {0.16f, 0.5f, 0.2f, 1.f});
     stats->health = label("Health", &stats->healthIcon->gameObject(), {0.f, 0.f}, {36.f, 36.f}, 18);
+    // Each plate's number beside the set's symbol of what it counts, inside the plates, as the
+    // champion panels show them. The factory holds the symbols once loaded; a view built
+    // before they arrive shows none rather than a blank box.
+    for (const auto& [name, sprite, x] : {std::tuple{"AttackSymbol", "atk", -kStatSymbolX},
+                                          std::tuple{"HealthSymbol", "hp", kStatSymbolX}}) {
+        engine::Image* symbol = picture(name, &root, {x, 0.f}, {kStatSymbolSize, kStatSymbolSize});
+        if (SpritePtr loaded = cardDetailsSprite(sprite))
+            symbol->setSprite(std::move(loaded));
+        else
+            symbol->gameObject().setActive(false);
+    }
     stats->shieldIcon =
         picture("ShieldIcon", &root, {0.f, 0.f}, {32.f, 32.f}, {0.4f, 0.6f, 0.9f, 1.f});
     stats->shield = label("Shield", &stats->shieldIcon->gameObject(), {0.f, 0.f}, {32.f, 32.f}, 16);
@@ -157,8 +173,13 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     // The art: a battle view sorts it on its own canvas, masked; a book view draws it plainly.
     // A square simple view has no room above the art for its title: its art sits just below
     // the middle, between the stats and the title.
-    const Vector2 art{card.x - 24.f, card.y * 0.45f};
-    const Vector2 artAt{0.f, card.y * (size == CardSize::SIMPLE ? -0.02f : 0.12f)};
+    // A champion's flavour and its realm line take more room than an ally's rule text leaves:
+    // its art is shorter (same top edge), so that neither text reaches into it.
+    const bool champion = family == Family::Champion;
+    const Vector2 art{card.x - 24.f, card.y * (champion ? 0.38f : 0.45f)};
+    const Vector2 artAt{0.f, card.y * (size == CardSize::SIMPLE ? -0.02f
+                                       : champion                ? 0.155f
+                                                                 : 0.12f)};
     if (battle) {
         GameObject* canvasObject = UiFactory::object("ImageCanvas", &root, card);
         auto* canvas = canvasObject->addComponent<engine::Canvas>();
@@ -210,11 +231,15 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
         const float bottom = -card.y / 2.f + kPlatesTop + 2.f;
         const float left = -card.x / 2.f + 15.f;
         const float right = handCard ? card.x / 2.f - kHandOverlap - 4.f : card.x / 2.f - 15.f;
-        const float flavour = card.y * 0.1f;
         const Vector2 box{right - left, top - bottom};
+        const float flavour = champion ? box.y / 2.f : card.y * 0.1f;
         GameObject* description = UiFactory::object("Description", &root, box);
         UiFactory::place(*description, {(left + right) / 2.f, (top + bottom) / 2.f}, box);
         auto* descriptionRefs = description->addComponent<CardDescriptionRefs>();
+        // A champion's back carries a device where an ally's rule box is plain: its texts get
+        // a ground of their own, so that no line reads over a picture.
+        if (champion)
+            picture("TextGround", description, {0.f, 0.f}, box, kTextGround);
         descriptionRefs->description = label("Text", description, {0.f, box.y / 2.f - flavour / 2.f},
                                              {box.x, flavour}, 12);
         descriptionRefs->abilityDescription =

@@ -1,4 +1,5 @@
 #include "battle/view/battle_screen.h"
+#include "battle/view/battle_screen_template.h"
 
 #include <algorithm>
 
@@ -216,9 +217,11 @@ void BattleScreen::start() {
         r->Autoplay->gameObject().setActive(false);
     if (r && !MenuResolutionTools::isIn16_9()) {
         for (const auto& container : r->slotContainers)
-            if (engine::GameObject* c = container.get())
+            if (engine::GameObject* c = container.get()) {
                 c->ensureRectTransform().setSizeDelta(
                     {1200.f, c->ensureRectTransform().sizeDelta().y});
+                fitFieldSlots(*c);
+            }
         if (engine::HorizontalLayoutGroup* group = r->playerAbilitiesLayoutGroup.get())
             group->spacing = 0.f;
     }

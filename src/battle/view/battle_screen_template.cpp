@@ -1,6 +1,7 @@
 #include "battle/view/battle_screen_template.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/flow/view/battle_view_layer.h"
 #include "battle/view/battle_draggable.h"
@@ -59,13 +60,20 @@ using engine::UiFactory;
 using engine::Vector2;
 
 // Layout of the 1920 x 1080 board, centre-based. A small battle card is 200 x 280.
-constexpr Vector2 kCardSize{200.f, 280.f};
-constexpr int kFieldSlots = 7;  // the champion's and six allies'
+constexpr Vector2 kCardSize{BattleFieldLayout::kSlotWidth, 280.f};
+constexpr int kFieldSlots = BattleFieldLayout::kSlots;  // the champion's and six allies'
+constexpr float kSlotPitch = BattleFieldLayout::kSlotPitch;
+constexpr float kSlotsSpan = BattleFieldLayout::kSlotsSpan;
+constexpr float kControlX = BattleFieldLayout::kControlX;
+constexpr float kControlWidth = BattleFieldLayout::kControlWidth;
 constexpr int kHandSlots = 8;
 constexpr int kAbilityWidgets = 4;
-constexpr float kSlotPitch = 212.f;
 constexpr float kHandPitch = 150.f;
-constexpr float kRowWidth = 1500.f;
+// The field row lies between the HUD column (its right edge at -730) and the control column
+// (its left edge at 780), a little clear of both.
+constexpr float kRowX = 60.f;
+constexpr float kRowMargin = BattleFieldLayout::kRowMargin;
+constexpr float kRowWidth = kSlotsSpan + 2.f * kRowMargin;
 constexpr float kOpponentRowY = 190.f;
 constexpr float kPlayerRowY = -120.f;
 constexpr float kPlayerHandY = -400.f;
@@ -113,7 +121,8 @@ BattleDropZone* dropZone(const std::string& name, GameObject* parent, Vector2 po
 // between slots), drawn behind it.
 void addFlyingLook(BattleDropZone& zone) {
     GameObject& object = zone.gameObject();
-    const Vector2 size{kCardSize.x + 10.f, kCardSize.y + 10.f};
+    const float gap = kSlotPitch - kCardSize.x;
+    const Vector2 size{kCardSize.x + gap, kCardSize.y + gap};
     engine::Image* glow = UiFactory::image("Flying", &object, kFlyingGlow, size);
     UiFactory::place(glow->gameObject(), {0.f, 0.f}, size);
     glow->raycastTarget = false;
@@ -158,13 +167,12 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
 
     const float rowY = isPlayer ? kPlayerRowY : kOpponentRowY;
     engine::Image* row = UiFactory::image("Slots", sideObject, kRow, {kRowWidth, kCardSize.y + 20});
-    UiFactory::place(row->gameObject(), {60.f, rowY}, {kRowWidth, kCardSize.y + 20});
+    UiFactory::place(row->gameObject(), {kRowX, rowY}, {kRowWidth, kCardSize.y + 20});
     side->slotsRow = &row->gameObject();
     containers.push_back(&row->gameObject());
     for (int i = 0; i < kFieldSlots; ++i) {
-        const float x = (i - (kFieldSlots - 1) / 2.f) * kSlotPitch;
         BattleDropZone* zone =
-            dropZone("Slot" + std::to_string(i), &row->gameObject(), {x, 0.f}, kCardSize, kSlot,
+            dropZone("Slot" + std::to_string(i), &row->gameObject(), {0.f, 0.f}, kCardSize, kSlot,
                      isPlayer ? ZoneType::PlayerSlot : ZoneType::EnemySlot, BattleViewLayer::FIELD);
         if (i > 0)
             addFlyingLook(*zone);
@@ -174,6 +182,7 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
                                                                : TutorialWidget::ENEMY_CHAMPION);
         side->slots.push_back(zone);
     }
+    fitFieldSlots(row->gameObject());
 
     const Vector2 handSize{kHandPitch * kHandSlots, kCardSize.y};
     const Vector2 handPlace{60.f, isPlayer ? kPlayerHandY : kOpponentHandY};
@@ -311,7 +320,7 @@ void buildScreen(GameObject& root) {
     UiFactory::stretch(background->gameObject());
     refs->background = &background->gameObject();
     GameObject* center = UiFactory::object("FieldSlotsCenter", &root, {10.f, 10.f});
-    UiFactory::place(*center, {60.f, (kPlayerRowY + kOpponentRowY) / 2.f}, {10.f, 10.f});
+    UiFactory::place(*center, {kRowX, (kPlayerRowY + kOpponentRowY) / 2.f}, {10.f, 10.f});
     refs->fieldSlotsCenter = center;
 
     refs->opponent = buildSide(root, false, refs->slotContainers);
@@ -346,31 +355,32 @@ void buildScreen(GameObject& root) {
         }
     }
 
-    GameObject* controls = UiFactory::object("Controls", &root, {240.f, 500.f});
-    UiFactory::place(*controls, {840.f, 30.f}, {240.f, 500.f});
+    // The control column at the right edge, clear of the field rows' last slots.
+    GameObject* controls = UiFactory::object("Controls", &root, {kControlWidth, 500.f});
+    UiFactory::place(*controls, {kControlX, 30.f}, {kControlWidth, 500.f});
     refs->notAboveTutorial = controls;
     engine::Button* attack = UiFactory::button("AttackButton", controls, "Attack");
-    UiFactory::place(attack->gameObject(), {0.f, 60.f}, {220.f, 70.f});
+    UiFactory::place(attack->gameObject(), {0.f, 60.f}, {kControlWidth, 70.f});
     attack->onClick.addListener([screen] { screen->OnClickAttackButton(); });
     refs->attackButton = attack;
     TutorialWidgetUI::tag(attack->gameObject(), TutorialWidget::ATTACK_BUTTON);
     engine::Button* endTurn = UiFactory::button("EndTurnButton", controls, "End turn");
-    UiFactory::place(endTurn->gameObject(), {0.f, -30.f}, {220.f, 70.f});
+    UiFactory::place(endTurn->gameObject(), {0.f, -30.f}, {kControlWidth, 70.f});
     endTurn->onClick.addListener([screen] { screen->OnClickEndTurnButton(); });
     refs->endTurnButton = endTurn;
     refs->attackButtonWidget = BattleBoardTemplate::buildAttackButton(*controls, *attack, *endTurn);
     engine::Toggle* autoplay = UiFactory::toggle("Autoplay", controls, "Autoplay");
-    UiFactory::place(autoplay->gameObject(), {0.f, -120.f}, {220.f, 40.f});
+    UiFactory::place(autoplay->gameObject(), {0.f, -120.f}, {kControlWidth, 40.f});
     if (GameObject* caption = autoplay->gameObject().find("Label"))
         caption->getComponent<engine::Text>()->setColor(kLabel);
     autoplay->onValueChanged.addListener([screen](bool on) { screen->AutoPlayButtonCallback(on); });
     refs->Autoplay = autoplay;
     engine::Button* surrender = UiFactory::button("SurrenderButton", controls, "Surrender");
-    UiFactory::place(surrender->gameObject(), {0.f, 200.f}, {220.f, 50.f});
+    UiFactory::place(surrender->gameObject(), {0.f, 200.f}, {kControlWidth, 50.f});
     surrender->onClick.addListener([screen] { screen->onClickSurrender(); });
     refs->surrenderButton = surrender;
     engine::Button* settings = UiFactory::button("SettingsButton", controls, "Settings");
-    UiFactory::place(settings->gameObject(), {0.f, 140.f}, {220.f, 50.f});
+    UiFactory::place(settings->gameObject(), {0.f, 140.f}, {kControlWidth, 50.f});
     themeCornerButton(*surrender, kSurrender);
     themeCornerButton(*settings, kCornerButton);
     refs->settingsButton = settings;
@@ -441,6 +451,21 @@ void buildScreen(GameObject& root) {
 }
 
 }  // namespace
+
+void fitFieldSlots(GameObject& row) {
+    std::vector<GameObject*> slots;
+    for (GameObject* child : row.children())
+        if (child->getComponent<BattleDropZone>())
+            slots.push_back(child);
+    const float width = row.ensureRectTransform().sizeDelta().x - 2.f * kRowMargin;
+    const float scale = width > 0.f && width < kSlotsSpan ? width / kSlotsSpan : 1.f;
+    const float middle = (static_cast<float>(slots.size()) - 1.f) / 2.f;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        engine::RectTransform& rect = slots[i]->ensureRectTransform();
+        rect.setAnchoredPosition({(static_cast<float>(i) - middle) * kSlotPitch * scale, 0.f});
+        slots[i]->transform().setLocalScale({scale, scale, 1.f});
+    }
+}
 
 void registerBattleScreenTemplate() {
     engine::Engine::current().registerTemplate(BattleScreen::TEMPLATE, [](GameObject& root) {

@@ -12,7 +12,11 @@
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
+#include "battle/view/battle_screen_template.h"
 #include "battle/view/testing/battle_screen_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/toggle.h"
 #include "core/text/text_manager.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -285,7 +289,8 @@ TEST_F(HudTest, ScreensNarrowerThanSixteenByNineWidenEveryRowAndCloseTheAbilityR
         float rowWidth, spacing;
     };
     const Case cases[] = {
-        {.name = "16:9 keeps the template", .width = 1920, .height = 1080, .rowWidth = 1500.f,
+        {.name = "16:9 keeps the template", .width = 1920, .height = 1080,
+         .rowWidth = BattleFieldLayout::kSlotsSpan + 2.f * BattleFieldLayout::kRowMargin,
          .spacing = 10.f},
         {.name = "4:3", .width = 1024, .height = 768, .rowWidth = 1200.f, .spacing = 0.f},
     };
@@ -298,6 +303,66 @@ TEST_F(HudTest, ScreensNarrowerThanSixteenByNineWidenEveryRowAndCloseTheAbilityR
         for (const auto& row : refs().slotContainers)
             EXPECT_FLOAT_EQ(row->ensureRectTransform().sizeDelta().x, c.rowWidth);
         EXPECT_FLOAT_EQ(refs().playerAbilitiesLayoutGroup->spacing, c.spacing);
+        world.engine.destroy(&screen->gameObject());
+        screen = nullptr;
+        world.engine.step(0.0);
+    }
+}
+
+TEST_F(HudTest, EveryRowCoversItsSlotsAndNoSlotLiesUnderAControlAtAnyShape) {
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {
+        {.name = "21:9", .width = 2560, .height = 1080},
+        {.name = "16:9", .width = 1920, .height = 1080},
+        {.name = "5:4", .width = 1280, .height = 1024},
+        {.name = "4:3", .width = 1024, .height = 768},
+    };
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        // Touching edges do not count; layout rounding may leave a hair of overlap.
+        constexpr float kHair = 0.01f;
+        return a.xMin() + kHair < b.xMax() && b.xMin() + kHair < a.xMax() &&
+               a.yMin() + kHair < b.yMax() && b.yMin() + kHair < a.yMax();
+    };
+    const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+        constexpr float kHair = 0.01f;
+        return inner.xMin() + kHair >= outer.xMin() && inner.xMax() <= outer.xMax() + kHair &&
+               inner.yMin() + kHair >= outer.yMin() && inner.yMax() <= outer.yMax() + kHair;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.engine.screen().setSize(c.width, c.height);
+        idleOpponents();
+        build();
+        frames(1);
+        engine::CanvasSystem& canvases = world.engine.canvases();
+        std::vector<std::pair<std::string, engine::Rect>> controls;
+        for (engine::GameObject* control :
+             {&refs().attackButton->gameObject(), &refs().endTurnButton->gameObject(),
+              &refs().surrenderButton->gameObject(), &refs().settingsButton->gameObject(),
+              &refs().Autoplay->gameObject(), &side(true).manaSupply->gameObject(),
+              &side(false).manaSupply->gameObject()}) {
+            // End turn and autoplay show only at times, in their own places.
+            control->setActive(true);
+            engine::Rect r;
+            ASSERT_TRUE(canvases.screenRectOf(*control, r)) << control->path();
+            controls.emplace_back(control->path(), r);
+        }
+        for (bool isPlayer : {true, false}) {
+            engine::Rect row;
+            ASSERT_TRUE(canvases.screenRectOf(*side(isPlayer).slotsRow, row));
+            ASSERT_EQ(side(isPlayer).slots.size(), std::size_t{BattleFieldLayout::kSlots});
+            for (const auto& slot : side(isPlayer).slots) {
+                SCOPED_TRACE(slot->gameObject().path());
+                engine::Rect r;
+                ASSERT_TRUE(canvases.screenRectOf(slot->gameObject(), r));
+                EXPECT_TRUE(inside(r, row)) << "the row's ground covers its slot";
+                for (const auto& [name, control] : controls)
+                    EXPECT_FALSE(overlap(r, control)) << "under " << name;
+            }
+        }
         world.engine.destroy(&screen->gameObject());
         screen = nullptr;
         world.engine.step(0.0);

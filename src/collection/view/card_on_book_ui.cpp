@@ -32,10 +32,10 @@ namespace {
 constexpr const char* kCraftMaterial = "CardCraft";
 constexpr const char* kSepiaMaterial = "CardSepia";
 
-// Between the attack and health boxes, clear of the realm name that the frame prints in the
-// card's last 20 units (the card's foot is at -140).
-constexpr engine::Vector2 kCounterSize{60.f, 24.f};
-constexpr float kCounterY = -102.f;
+// Between the attack and health boxes, above the realm name that the frame prints in the
+// card's last 30 units (the card's foot is at -140) and below the rule text (down to -88).
+constexpr engine::Vector2 kCounterSize{60.f, 20.f};
+constexpr float kCounterY = -98.f;
 constexpr int kTitleMinSize = 9;
 
 const std::shared_ptr<engine::Material>& craftMaterial() {
@@ -67,7 +67,7 @@ CardCounterUI& buildCounter(CardInfoRefs& view) {
     engine::UiFactory::stretch(plate->gameObject());
     plate->raycastTarget = false;
     // The number sits on its plate, so the deck-edit mode that hides the plate hides it too.
-    auto* text = engine::UiFactory::text("Text", &plate->gameObject(), "", 20);
+    auto* text = engine::UiFactory::text("Text", &plate->gameObject(), "", 16);
     engine::UiFactory::stretch(text->gameObject());
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setColor({1.f, 0.94f, 0.7f, 1.f});

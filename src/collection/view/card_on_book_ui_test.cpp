@@ -120,12 +120,22 @@ TEST_F(CardOnBookTest, LongNamesShrinkWholeIntoTheTitleAndTheCounterClearsTheRea
         EXPECT_LE(layout.height(), title->rectTransform().rect().height + 0.5f);
         EXPECT_EQ(layout.usedFontSize() < title->fontSize(), c.shrinks);
     }
-    // The frame prints the realm name in the card's last 20 units (its foot at -140).
+    // The frame prints the realm name in the card's last 30 units (its foot at -140); the rule
+    // text comes down to the plates' top.
     auto* plate = view("owned")->gameObject().getComponentInChildren<CardCounterUI>(true);
     ASSERT_NE(plate, nullptr);
     const auto& rect = *plate->gameObject().rectTransform();
     const float bottom = rect.anchoredPosition().y - rect.sizeDelta().y / 2;
-    EXPECT_GE(bottom, -140.f + 20.f);
+    EXPECT_GE(bottom, -140.f + 30.f);
+    ASSERT_TRUE(view("owned")->descriptionRefs);
+    const auto& rules = *view("owned")->descriptionRefs->gameObject().rectTransform();
+    EXPECT_LE(rect.anchoredPosition().y + rect.sizeDelta().y / 2,
+              rules.anchoredPosition().y - rules.sizeDelta().y / 2 + 0.01f)
+        << "the count stays below the rule text";
+    ASSERT_NE(plate->counterText.get(), nullptr);
+    const engine::Text& count = *plate->counterText;
+    EXPECT_LE(count.layout().height(), count.rectTransform().rect().height + 0.5f)
+        << "the number's line fits its plate, or it is not drawn";
     EXPECT_EQ(counter(*view("owned")), "2");
 }
 

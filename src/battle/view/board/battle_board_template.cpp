@@ -240,10 +240,12 @@ BattleAttackButton* BattleBoardTemplate::buildAttackButton(GameObject& controls,
     auto* widget = controls.addComponent<BattleAttackButton>();
     widget->attackButton = &attack;
     widget->endTurnButton = &endTurn;
+    // The glow rims the button by 8 on each side, within the control column's margin.
     engine::Image* glow = UiFactory::image("AttackHighlight", &controls, kHighlight, {236.f, 86.f});
     glow->raycastTarget = false;
     if (const engine::RectTransform* rect = attack.gameObject().rectTransform())
-        UiFactory::place(glow->gameObject(), rect->anchoredPosition(), {236.f, 86.f});
+        UiFactory::place(glow->gameObject(), rect->anchoredPosition(),
+                         {rect->sizeDelta().x + 16.f, rect->sizeDelta().y + 16.f});
     glow->gameObject().setSiblingIndex(attack.gameObject().siblingIndex());
     glow->gameObject().setActive(false);
     widget->highlight = &glow->gameObject();

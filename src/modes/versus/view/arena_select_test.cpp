@@ -2,6 +2,12 @@
 // lead, the lock, the unlock presentation and leaving the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,6 +17,7 @@
 #include "modes/versus/view/versus_view_fixture.h"
 #include "shell/audio_widgets.h"
 #include "ui/tooltip_core.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 namespace {
@@ -146,6 +153,28 @@ TEST_F(ArenaButtonTest, LockedUntilTheMissionIsWonOnNormal) {
         canvas = nullptr;
         frame();
     }
+}
+
+TEST_F(ArenaButtonTest, TheLockIsTheSetsPadlockOnTheButtonsLeft) {
+    std::vector<std::pair<std::string, engine::Image*>> asked;
+    const auto kept = UiHooks::current().setSprite;
+    UiHooks::current().setSprite = [&asked](const std::string& name, engine::Image* image,
+                                            std::function<void(engine::Image*)>, bool) {
+        asked.emplace_back(name, image);
+    };
+    ButtonArena* button = makeButton();
+    UiHooks::current().setSprite = kept;
+    ASSERT_NE(button->_locked.get(), nullptr);
+    auto* lock = button->_locked->getComponent<engine::Image>();
+    ASSERT_NE(lock, nullptr);
+    const auto found = std::find_if(asked.begin(), asked.end(),
+                                    [lock](const auto& a) { return a.second == lock; });
+    ASSERT_NE(found, asked.end()) << "the lock asks for its sprite";
+    EXPECT_EQ(found->first, "arena_button_locked");
+    // Left of the caption's middle, inside the 260-wide button.
+    const auto& rect = *button->_locked->rectTransform();
+    EXPECT_LT(rect.anchoredPosition().x, 0.f);
+    EXPECT_GE(rect.anchoredPosition().x - rect.sizeDelta().x / 2.f, -130.f);
 }
 
 TEST_F(ArenaButtonTest, TheFirstShowingAfterTheUnlockPresentsItOnce) {

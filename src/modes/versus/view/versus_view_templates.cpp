@@ -58,7 +58,6 @@ const Color kMarker{0.95f, 0.85f, 0.35f, 0.45f};
 const Color kPrimary{0.25f, 0.5f, 0.3f, 1.f};
 const Color kGrey{0.35f, 0.35f, 0.4f, 1.f};
 const Color kGlow{1.f, 0.9f, 0.5f, 0.35f};
-const Color kLock{0.08f, 0.08f, 0.1f, 0.85f};
 
 constexpr Vector2 kSelectorPanel{1300.f, 760.f};
 constexpr Vector2 kModeButton{360.f, 150.f};
@@ -328,8 +327,9 @@ ButtonArena* buildArenaButtonParts(GameObject& button) {
         hidden(&picture("UnlockGlow", &button, kGlow, {size.x + 24.f, size.y + 24.f}, {})->gameObject());
     arena->_unlockExplotionsVFX = hidden(
         &picture("UnlockBurst", &button, kGlow, {size.x + 80.f, size.y + 80.f}, {})->gameObject());
-    arena->_locked = hidden(
-        &picture("Lock", &button, kLock, {40.f, 40.f}, {-size.x / 2.f + 28.f, 0.f})->gameObject());
+    // The set's padlock, not a dark box, says the arena is not open yet.
+    arena->_locked = hidden(&art("Lock", &button, "arena_button_locked", {40.f, 40.f},
+                                 {-size.x / 2.f + 28.f, 0.f})->gameObject());
     arena->_button = button.getComponent<engine::Button>();
     arena->_tooltip = button.getOrAddComponent<TooltipCore>();
     arena->_tooltip->_id = "tooltip_arena";
