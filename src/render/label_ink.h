@@ -1,5 +1,5 @@
 #pragma once
-// Test support: where a label's drawn ink lies against its layout. The screen is drawn
+// Where a label's drawn ink lies against its layout. The screen is drawn
 // off-screen twice, with the label and with it hidden; the pixels that differ are its ink.
 // Each laid-out line with a visible glyph must have ink inside its box, starting within its
 // first glyph's cell, and no ink may lie outside every line's box (1 pixel of slack for
@@ -12,7 +12,7 @@ class Engine;
 class Text;
 }  // namespace qm::engine
 
-namespace qm::render::testing {
+namespace qm::render {
 
 struct LabelInk {
     int lines = 0;         // laid-out lines with a visible glyph
@@ -34,4 +34,4 @@ LabelInk checkLabelInk(engine::Engine& engine, engine::Text& label, int width, i
 std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, int height,
                                            const std::vector<std::string>& skip = {});
 
-}  // namespace qm::render::testing
+}  // namespace qm::render

@@ -1,4 +1,4 @@
-#include "render/testing/label_ink.h"
+#include "render/label_ink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "render/offscreen_renderer.h"
 
-namespace qm::render::testing {
+namespace qm::render {
 
 namespace {
 
@@ -113,9 +113,9 @@ LabelInk checkLabelInk(engine::Engine& engine, engine::Text& label, int width, i
     return out;
 }
 
-}  // namespace qm::render::testing
+}  // namespace qm::render
 
-namespace qm::render::testing {
+namespace qm::render {
 
 namespace {
 
@@ -180,13 +180,15 @@ bool outside(Box inner, Box outer) {
 }
 
 std::string describe(const ScreenLabel& l) {
-    std::string text = l.text->text();
-    if (text.size() > 40)
-        text = text.substr(0, 40) + "...";
-    for (char& c : text)
-        if (c == '\n')
-            c = ' ';
-    return l.name + " \"" + text + "\"";
+    const std::string& full = l.text->text();
+    std::string out = l.name;
+    out += " \"";
+    out.append(full, 0, std::min<std::size_t>(full.size(), 40));
+    if (full.size() > 40)
+        out += "...";
+    out += '"';
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(l.name.size()), out.end(), '\n', ' ');
+    return out;
 }
 
 }  // namespace
@@ -330,4 +332,4 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
     return out;
 }
 
-}  // namespace qm::render::testing
+}  // namespace qm::render
