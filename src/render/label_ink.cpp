@@ -203,6 +203,9 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
     const float h = static_cast<float>(height);
     const Box screen{0.f, 0.f, static_cast<float>(width), h};
 
+    const auto skipped = [&skip](const std::string& path) {
+        return std::any_of(skip.begin(), skip.end(), [&](const std::string& s) { return path.starts_with(s); });
+    };
     std::vector<ScreenLabel> labels;
     const std::vector<engine::DrawItem>& list = engine.canvases().drawList();
     for (std::size_t at = 0; at < list.size(); ++at) {
@@ -213,7 +216,7 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
         ScreenLabel l;
         l.text = text;
         l.name = text->gameObject().path();
-        if (std::any_of(skip.begin(), skip.end(), [&](const std::string& s) { return l.name.starts_with(s); }))
+        if (skipped(l.name))
             continue;
         Box clip = screen;
         if (d.clipped)
@@ -238,7 +241,7 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
             const engine::DrawItem& c = list[above];
             // What another canvas draws over it is another layer (a popup, a toast).
             if (c.canvas != d.canvas || dynamic_cast<engine::Text*>(c.graphic) || c.tint.a <= 0.f ||
-                c.graphic->color().a <= 0.f)
+                c.graphic->color().a <= 0.f || skipped(c.graphic->gameObject().path()))
                 continue;
             Box box{c.screenRect.xMin(), h - c.screenRect.yMax(), c.screenRect.xMax(), h - c.screenRect.yMin()};
             if (c.clipped)

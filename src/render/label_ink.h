@@ -30,7 +30,7 @@ LabelInk checkLabelInk(engine::Engine& engine, engine::Text& label, int width, i
 // lines and of later graphics are taken as they are; the others are drawn off-screen hidden,
 // one at a time, to find their ink. One line per fault, naming
 // the label by its path and text; objects under a path starting with one of `skip` are left
-// out (a tool's own captions).
+// out, as labels and as graphics over them (a tool's own captions, a card held by the pointer).
 std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, int height,
                                            const std::vector<std::string>& skip = {});
 
