@@ -46,11 +46,12 @@ int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options, rend
             return render::renderToPng(e, w, h, path);
         };
     }
-    // A toast fades over whatever lies under it, and a card held or in flight passes over the
-    // screen: neither is a label out of place.
+    // A toast fades out where it stands; the collection's top layer holds its popups, and the
+    // drag layers a card held or in flight: what they cover is out of play for the moment.
     run.checkLabels = [](engine::Engine& e) {
-        return render::checkScreenLabels(e, e.screen().width(), e.screen().height(),
-                                         {"Menus/Toast/", "Menus/Views/Collections View/DragLayer/",
+        return render::checkScreenLabels(e, e.screen().width(), e.screen().height(), {"Menus/Toast/"},
+                                         {"Menus/Views/Collections View/TopLayer/",
+                                          "Menus/Views/Collections View/DragLayer/",
                                           "Menus/Views/Battlefield View/DragPanel/"});
     };
     // The report's lines are checked in order against a file the log shares, so none may be cut.

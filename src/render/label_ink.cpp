@@ -194,7 +194,8 @@ std::string describe(const ScreenLabel& l) {
 }  // namespace
 
 std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, int height,
-                                           const std::vector<std::string>& skip) {
+                                           const std::vector<std::string>& skip,
+                                           const std::vector<std::string>& overlays) {
     std::vector<std::string> out;
     OffscreenRenderer target(width, height);
     if (const std::string error = target.render(engine); !error.empty())
@@ -203,8 +204,8 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
     const float h = static_cast<float>(height);
     const Box screen{0.f, 0.f, static_cast<float>(width), h};
 
-    const auto skipped = [&skip](const std::string& path) {
-        return std::any_of(skip.begin(), skip.end(), [&](const std::string& s) { return path.starts_with(s); });
+    const auto under = [](const std::vector<std::string>& roots, const std::string& path) {
+        return std::any_of(roots.begin(), roots.end(), [&](const std::string& r) { return path.starts_with(r); });
     };
     std::vector<ScreenLabel> labels;
     const std::vector<engine::DrawItem>& list = engine.canvases().drawList();
@@ -216,7 +217,7 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
         ScreenLabel l;
         l.text = text;
         l.name = text->gameObject().path();
-        if (skipped(l.name))
+        if (under(skip, l.name))
             continue;
         Box clip = screen;
         if (d.clipped)
@@ -241,7 +242,7 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
             const engine::DrawItem& c = list[above];
             // What another canvas draws over it is another layer (a popup, a toast).
             if (c.canvas != d.canvas || dynamic_cast<engine::Text*>(c.graphic) || c.tint.a <= 0.f ||
-                c.graphic->color().a <= 0.f || skipped(c.graphic->gameObject().path()))
+                c.graphic->color().a <= 0.f || under(overlays, c.graphic->gameObject().path()))
                 continue;
             Box box{c.screenRect.xMin(), h - c.screenRect.yMax(), c.screenRect.xMax(), h - c.screenRect.yMin()};
             if (c.clipped)

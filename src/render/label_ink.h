@@ -29,9 +29,11 @@ LabelInk checkLabelInk(engine::Engine& engine, engine::Text& label, int width, i
 // Labels whose laid-out lines keep inside their rectangles and clear of every other label's
 // lines and of later graphics are taken as they are; the others are drawn off-screen hidden,
 // one at a time, to find their ink. One line per fault, naming
-// the label by its path and text; objects under a path starting with one of `skip` are left
-// out, as labels and as graphics over them (a tool's own captions, a card held by the pointer).
+// the label by its path and text; labels under a path starting with one of `skip` are left
+// out (a tool's own captions, a fading toast), and graphics under one of `overlays` lie over
+// the screen by design (a popup layer, a card held or in flight): they cover labels without fault.
 std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, int height,
-                                           const std::vector<std::string>& skip = {});
+                                           const std::vector<std::string>& skip = {},
+                                           const std::vector<std::string>& overlays = {});
 
 }  // namespace qm::render

@@ -316,7 +316,7 @@ TEST(RendererText, AScreensLabelsKeepTheirInkInTheirBoxesAndOffEachOther) {
         const char* name;
         std::function<void(TextScene&, Text&)> add;
         const char* fault;  // a text the one fault holds; null for none
-        std::vector<std::string> skip = {};
+        std::vector<std::string> overlays = {};
     };
     const auto plate = [](TextScene& s, Vector2 at, Vector2 size) {
         Image* i = UiFactory::image("Plate", s.canvas, Color{0.2f, 0.2f, 0.2f, 1.f}, size);
@@ -339,9 +339,9 @@ TEST(RendererText, AScreensLabelsKeepTheirInkInTheirBoxesAndOffEachOther) {
         {.name = "a plate over the last line",
          .add = [plate](TextScene& s, Text&) { plate(s, {0.f, -10.f}, {200.f, 22.f}); },
          .fault = "% under Canvas/Plate"},
-        {.name = "a plate over the last line that the caller leaves out",
+        {.name = "a plate over the last line on an overlay layer",
          .add = [plate](TextScene& s, Text&) { plate(s, {0.f, -10.f}, {200.f, 22.f}); },
-         .fault = nullptr, .skip = {"Canvas/Plate"}},
+         .fault = nullptr, .overlays = {"Canvas/Plate"}},
         {.name = "a panel over the whole label",
          .add = [plate](TextScene& s, Text&) { plate(s, {0.f, 0.f}, {240.f, 80.f}); },
          .fault = nullptr},
@@ -353,7 +353,7 @@ TEST(RendererText, AScreensLabelsKeepTheirInkInTheirBoxesAndOffEachOther) {
         UiFactory::place(t->gameObject(), {0.f, 0.f}, {200.f, 60.f});
         c.add(s, *t);
         s.engine.step(0.02);
-        const std::vector<std::string> faults = checkScreenLabels(s.engine, 640, 360, c.skip);
+        const std::vector<std::string> faults = checkScreenLabels(s.engine, 640, 360, {}, c.overlays);
         std::string all;
         for (const std::string& f : faults)
             all += f + "\n";
