@@ -9,7 +9,7 @@
 #include "platform/image_codec.h"
 #include "engine/engine.h"
 #include "platform/test_data_folder.h"
-#include "render/testing/label_ink.h"
+#include "render/label_ink.h"
 #include "tool_test_support.h"
 
 namespace qm::tools {
@@ -131,7 +131,7 @@ TEST(DialogsCommand, EveryCaptionStandsOutFromWhatIsDrawnUnderIt) {
 TEST(DialogsCommand, EveryLabelsInkStaysInItsRectangleAndOffTheOthers) {
     platform::TempFolder folder("qm-dialogs");
     const ScreenCheck check{.name = "text", .run = [](engine::Engine& engine) {
-        return render::testing::checkScreenLabels(engine, engine.screen().width(),
+        return render::checkScreenLabels(engine, engine.screen().width(),
                                                   engine.screen().height(), {"Menus/Toast/"});
     }};
     const auto r = *runDialogsCommand({"dialogs", "--out", folder.path.string(), "--timeout", "600"},

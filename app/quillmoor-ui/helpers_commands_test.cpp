@@ -14,7 +14,7 @@
 #include "platform/image_codec.h"
 #include "platform/test_data_folder.h"
 #include "render/free_type_fonts.h"
-#include "render/testing/label_ink.h"
+#include "render/label_ink.h"
 #include "ui/localization/language_select.h"
 #include "widget_commands.h"
 
@@ -133,7 +133,7 @@ TEST(HelpersCommands, EveryLanguageOfTheListDrawsItsOwnNameWithRealGlyphs) {
             if (t->text() == name && t->gameObject().activeInHierarchy())
                 label = t;
         ASSERT_NE(label, nullptr) << "the open list shows the name";
-        const render::testing::LabelInk ink = render::testing::checkLabelInk(engine, *label, 1280, 720);
+        const render::LabelInk ink = render::checkLabelInk(engine, *label, 1280, 720);
         EXPECT_EQ(ink.lines, 1);
         EXPECT_EQ(ink.linesWithInk, 1);
         for (const std::string& problem : ink.problems)

@@ -10,6 +10,7 @@
 #include "modes/script/script_runner.h"
 #include "modes/versus/seek_manager.h"
 #include "net/game_session.h"
+#include "render/label_ink.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
 #include "window_script_input.h"
@@ -45,6 +46,14 @@ int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options, rend
             return render::renderToPng(e, w, h, path);
         };
     }
+    // A toast fades out where it stands; the collection's top layer holds its popups, and the
+    // drag layers a card held or in flight: what they cover is out of play for the moment.
+    run.checkLabels = [](engine::Engine& e) {
+        return render::checkScreenLabels(e, e.screen().width(), e.screen().height(), {"Menus/Toast/"},
+                                         {"Menus/Views/Collections View/TopLayer/",
+                                          "Menus/Views/Collections View/DragLayer/",
+                                          "Menus/Views/Battlefield View/DragPanel/"});
+    };
     // The report's lines are checked in order against a file the log shares, so none may be cut.
     std::cout.flush();
     engine::LineStream out(STDOUT_FILENO);

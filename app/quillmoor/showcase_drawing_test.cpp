@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
 #include "render/free_type_fonts.h"
-#include "render/testing/label_ink.h"
+#include "render/label_ink.h"
 #include "showcase.h"
 
 namespace qm::showcase {
@@ -39,7 +39,7 @@ TEST(ShowcaseDrawing, EveryLabelDrawsItsLayoutsLinesInsideTheirBoxes) {
         EXPECT_GE(labels.size(), 20u);
         for (Text* label : labels) {
             SCOPED_TRACE(label->gameObject().name() + " \"" + label->text() + "\"");
-            const render::testing::LabelInk ink = render::testing::checkLabelInk(engine, *label, 1280, 720);
+            const render::LabelInk ink = render::checkLabelInk(engine, *label, 1280, 720);
             EXPECT_GE(ink.lines, 1);
             EXPECT_EQ(ink.lines, static_cast<int>(label->lineCount()));
             EXPECT_EQ(ink.linesWithInk, ink.lines);

@@ -17,7 +17,7 @@
 #include "engine/ui/text_sprite_sheet.h"
 #include "engine/ui/ui_factory.h"
 #include "render/offscreen_renderer.h"
-#include "render/testing/label_ink.h"
+#include "render/label_ink.h"
 #include "render/testing/pixel_probe.h"
 
 namespace qm::render {
@@ -71,7 +71,7 @@ TEST(RendererText, DrawnRowsAreTheLayoutsLinesInsideTheirBoxes) {
         Text* t = s.label(c.text, c.size, {260.f, 200.f}, c.anchor);
         t->setFontStyle(c.style);
         s.engine.step(0.02);
-        const testing::LabelInk ink = testing::checkLabelInk(s.engine, *t, 640, 360);
+        const LabelInk ink = checkLabelInk(s.engine, *t, 640, 360);
         EXPECT_GE(ink.lines, c.minLines);
         EXPECT_EQ(ink.lines, static_cast<int>(t->lineCount()));
         EXPECT_EQ(ink.linesWithInk, ink.lines);
@@ -84,7 +84,7 @@ TEST(RendererText, AGlyphNoFaceHasIsDrawnAsABoxWithItsAdvance) {
     TextScene s;
     Text* t = s.label("A\xF4\x8F\xBF\xBD" "B", 30, {300.f, 60.f});
     s.engine.step(0.02);
-    const testing::LabelInk ink = testing::checkLabelInk(s.engine, *t, 640, 360);
+    const LabelInk ink = checkLabelInk(s.engine, *t, 640, 360);
     EXPECT_EQ(ink.lines, 1);
     EXPECT_EQ(ink.linesWithInk, 1);
     EXPECT_TRUE(ink.problems.empty()) << ink.problems.front();
@@ -316,6 +316,7 @@ TEST(RendererText, AScreensLabelsKeepTheirInkInTheirBoxesAndOffEachOther) {
         const char* name;
         std::function<void(TextScene&, Text&)> add;
         const char* fault;  // a text the one fault holds; null for none
+        std::vector<std::string> overlays = {};
     };
     const auto plate = [](TextScene& s, Vector2 at, Vector2 size) {
         Image* i = UiFactory::image("Plate", s.canvas, Color{0.2f, 0.2f, 0.2f, 1.f}, size);
@@ -338,6 +339,9 @@ TEST(RendererText, AScreensLabelsKeepTheirInkInTheirBoxesAndOffEachOther) {
         {.name = "a plate over the last line",
          .add = [plate](TextScene& s, Text&) { plate(s, {0.f, -10.f}, {200.f, 22.f}); },
          .fault = "% under Canvas/Plate"},
+        {.name = "a plate over the last line on an overlay layer",
+         .add = [plate](TextScene& s, Text&) { plate(s, {0.f, -10.f}, {200.f, 22.f}); },
+         .fault = nullptr, .overlays = {"Canvas/Plate"}},
         {.name = "a panel over the whole label",
          .add = [plate](TextScene& s, Text&) { plate(s, {0.f, 0.f}, {240.f, 80.f}); },
          .fault = nullptr},
@@ -349,7 +353,7 @@ TEST(RendererText, AScreensLabelsKeepTheirInkInTheirBoxesAndOffEachOther) {
         UiFactory::place(t->gameObject(), {0.f, 0.f}, {200.f, 60.f});
         c.add(s, *t);
         s.engine.step(0.02);
-        const std::vector<std::string> faults = testing::checkScreenLabels(s.engine, 640, 360);
+        const std::vector<std::string> faults = checkScreenLabels(s.engine, 640, 360, {}, c.overlays);
         std::string all;
         for (const std::string& f : faults)
             all += f + "\n";

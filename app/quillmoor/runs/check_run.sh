@@ -5,6 +5,7 @@
 #                     [--prefs FILE]
 #                     [--dump NAME TEXT] [--dump-lacks NAME TEXT]
 #                     [--has TEXT] [--lacks TEXT] [--before A B] [--no-errors] [--arg A]
+#                     [--allow-error TEXT] [--allow-text PATTERN]
 #                     [--timeout S] [--window] [--png-size NAME WxH] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
@@ -29,6 +30,9 @@
 #                 of the program's log, a push before a reply, say).
 #   --no-errors: kept for older callers; every run now fails on an ERROR line.
 #   --allow-error TEXT: an ERROR line holding TEXT is expected of this run and does not fail it.
+#   --allow-text PATTERN: a "text: " line (a label's ink outside its rectangle or over another
+#                         label) matching the grep pattern does not fail the run; give the
+#                         reason the label cannot be mended in a comment beside it.
 #   --arg A: A goes to the program too (--battle, say).
 #   --timeout S: the run is stopped after S seconds (default 240).
 #   --window: the script runs in the client's window (software renderer), its input through SDL's
@@ -36,7 +40,8 @@
 #             (exit 77), or failed with CI set.
 #   --png-size NAME WxH: the picture NAME.png the script shot is W x H pixels.
 # Any ERROR line of the program's log fails the run too: a road that a player finishes with errors
-# logged on the way is not finished.
+# logged on the way is not finished; so does a "text: " line in any shot's dump (a label whose
+# ink strays), unless --allow-text lets it be.
 set -uo pipefail
 build=$1 script=$2
 shift 2
@@ -59,6 +64,7 @@ mode=(--headless)
 display=()
 pngSizes=()
 allowed=()
+allowedTexts=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
@@ -71,6 +77,7 @@ while [ $# -gt 0 ]; do
     --before) before+=("$2" "$3"); shift 3 ;;
     --no-errors) noErrors=1; shift ;;
     --allow-error) allowed+=("$2"); shift 2 ;;
+    --allow-text) allowedTexts+=("$2"); shift 2 ;;
     --status) account=("--status=$2"); shift 2 ;;
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
     --hang-after) server+=("--hang-after=$2"); shift 2 ;;
@@ -151,6 +158,18 @@ if [ -n "$errors" ]; then
   echo "the log holds ERROR lines:"
   echo "$errors"
   status=1
+fi
+# Every shot's labels: the client writes one "text: " line a fault into the shot's dump.
+if [ -d "$work/out" ]; then
+  texts=$(grep -H "^text: " "$work/out"/*.txt 2>/dev/null | sed "s|^$work/out/||")
+  for pattern in "${allowedTexts[@]}"; do
+    texts=$(printf '%s\n' "$texts" | grep -v -e "$pattern")
+  done
+  if [ -n "$texts" ]; then
+    echo "labels whose ink leaves their rectangles or covers others:"
+    echo "$texts"
+    status=1
+  fi
 fi
 for ((i = 0; i < ${#dumps[@]}; i += 2)); do
   if ! grep -q -F -- "${dumps[i+1]}" "$work/out/${dumps[i]}.txt" 2>/dev/null; then

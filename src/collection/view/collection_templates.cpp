@@ -254,8 +254,8 @@ EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l) {
     return editor;
 }
 
-// One row of the deck editor: the realm background, mana, name, the count badge, the add and
-// remove effects.
+// One row of the deck editor: the realm background, the add and remove effects, mana, name, the
+// count badge.
 void buildDeckCardRow(GameObject& row) {
     row.ensureRectTransform().setSizeDelta({360.f, kDeckCardRowHeight});
     auto* background = row.addComponent<engine::Image>();
@@ -274,6 +274,14 @@ void buildDeckCardRow(GameObject& row) {
         tint->gameObject().setActive(false);
     }
     card->_background = engine::Ref<GameObject>(realms);
+    // The effects light the row under its texts: drawn over them they would veil the name.
+    for (const char* name : {"FxAdd", "FxRemove"}) {
+        auto* fx = UiFactory::image(name, &row, Color{1.f, 1.f, 1.f, 0.25f});
+        UiFactory::stretch(fx->gameObject());
+        fx->raycastTarget = false;
+        (name[2] == 'A' ? card->_fxAdd : card->_fxRemove) =
+            engine::Ref<GameObject>(&fx->gameObject());
+    }
     card->_textMana = engine::Ref<engine::Text>(
         label("Mana", &row, "", 24, {-150.f, 0.f}, {44.f, kDeckCardRowHeight}));
     card->_textName = engine::Ref<engine::Text>(
@@ -284,13 +292,6 @@ void buildDeckCardRow(GameObject& row) {
     card->_textCount = engine::Ref<engine::Text>(
         label("Count", &badge->gameObject(), "", 20, {0.f, 0.f}, {40.f, 32.f}));
     card->_textCount->setColor({0.16f, 0.12f, 0.05f, 1.f});
-    for (const char* name : {"FxAdd", "FxRemove"}) {
-        auto* fx = UiFactory::image(name, &row, Color{1.f, 1.f, 1.f, 0.25f});
-        UiFactory::stretch(fx->gameObject());
-        fx->raycastTarget = false;
-        (name[2] == 'A' ? card->_fxAdd : card->_fxRemove) =
-            engine::Ref<GameObject>(&fx->gameObject());
-    }
     card->stopAllFX();
 }
 

@@ -313,13 +313,16 @@ int ScriptRunner::runStep(const ScriptStep& step) {
             const auto base = std::filesystem::path(options_.outDir) / step.text;
             std::ofstream dump(base.string() + ".txt", std::ios::binary);
             dump << engine::TreeDump::dump(engine_);
-            // After the tree, the controls a click at their centre would miss, and those the
-            // screen's edge cuts.
+            // After the tree, the controls a click at their centre would miss, those the
+            // screen's edge cuts, and the labels whose ink strays.
             engine::UiDriver driver(engine_);
             for (const std::string& covered : driver.coveredControls())
                 dump << "covered: " << covered << "\n";
             for (const std::string& outside : driver.controlsOutsideScreen())
                 dump << "outside: " << outside << "\n";
+            if (options_.checkLabels)
+                for (const std::string& fault : options_.checkLabels(engine_))
+                    dump << "text: " << fault << "\n";
             if (!dump)
                 return fail("shot: cannot write " + base.string() + ".txt", 2);
             if (options_.writePng)

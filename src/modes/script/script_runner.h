@@ -49,6 +49,9 @@ struct ScriptRunOptions {
     double untilSeconds = 60;
     // Writes the screen to a PNG file; an error text, empty on success. None: no picture.
     std::function<std::string(engine::Engine& engine, const std::string& path)> writePng;
+    // The faults of the shown screen's labels, one text each (ink outside its rectangle, over
+    // another label); a shot's dump gets a "text: " line per fault. None: labels go unchecked.
+    std::function<std::vector<std::string>(engine::Engine& engine)> checkLabels;
     // Sends a control frame to the local server; false without a connection. Default: the
     // session's connector, as the frame is.
     std::function<bool(const std::string& frame)> sendControl;

@@ -15,10 +15,13 @@
 #include "core/services/notification_manager.h"
 #include "engine/recorder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_test_world.h"
 #include "modes/modes_test_fixture.h"
 #include "platform/test_data_folder.h"
+#include "render/free_type_fonts.h"
+#include "render/label_ink.h"
 
 namespace qm {
 namespace {
@@ -356,6 +359,48 @@ TEST_F(ScriptRunnerTest, AShotWritesTheDumpAndThePicture) {
     text << dump.rdbuf();
     EXPECT_NE(text.str().find("Canvas/Play"), std::string::npos) << text.str();
     EXPECT_EQ(pictures, std::vector<std::string>{options.outDir + "/menu.png"});
+}
+
+// The shot runs the renderer's label check on its screen: one "text: " line a fault.
+TEST_F(ScriptRunnerTest, AShotListsTheLabelsWhoseInkStrays) {
+    struct Case {
+        const char* name;
+        const char* text;
+        engine::HorizontalWrapMode overflow;
+        const char* fault;  // none: the dump has no "text: " line
+    };
+    const Case cases[] = {
+        {.name = "a label inside its box", .text = "Fits", .overflow = engine::HorizontalWrapMode::Overflow,
+         .fault = nullptr},
+        {.name = "a line run on past the box", .text = "Words that run on well past the right edge",
+         .overflow = engine::HorizontalWrapMode::Overflow, .fault = "outside its rectangle"},
+        {.name = "the same words wrapped", .text = "Words that run on well past the right edge",
+         .overflow = engine::HorizontalWrapMode::Wrap, .fault = nullptr},
+    };
+    options.checkLabels = [](engine::Engine& e) {
+        return render::checkScreenLabels(e, e.screen().width(), e.screen().height());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Text* label = engine::UiFactory::text("Caption", world.canvas, c.text, 24, {260.f, 120.f});
+        label->setFont(&render::FreeTypeFonts::system());
+        label->setHorizontalOverflow(c.overflow);
+        engine::UiFactory::place(label->gameObject(), {0.f, 300.f}, {260.f, 120.f});
+        EXPECT_EQ(run(R"js([{"shot":"labels"}])js"), 0);
+        std::ifstream dump(options.outDir + "/labels.txt");
+        std::vector<std::string> faults;
+        for (std::string line; std::getline(dump, line);)
+            if (line.rfind("text: ", 0) == 0)
+                faults.push_back(line);
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+        } else {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+            EXPECT_NE(faults[0].find("Canvas/Caption"), std::string::npos) << faults[0];
+        }
+        label->gameObject().setActive(false);
+    }
 }
 
 TEST_F(ScriptRunnerTest, APushTravelsAsTheServersControlFrame) {

@@ -451,8 +451,10 @@ void unlockBoss(GameObject& root, bool leftHand) {
     GameObject* vfx = UiFactory::object("VFX", &root, size);
     boss->_containerVFX = vfx;
     boss->_image = picture("Boss", &root, Color::white(), {320.f, 420.f}, {0.f, -40.f});
+    // The bubble speaks from the boss's inner side, over the menu's open middle: above the boss
+    // it would cover the map's title.
     engine::Image* bubbleBack = picture("Bubble", &root, {0.95f, 0.93f, 0.85f, 1.f},
-                                        {380.f, 110.f}, {leftHand ? 120.f : -120.f, 230.f});
+                                        {380.f, 110.f}, {leftHand ? 410.f : -410.f, 60.f});
     auto* bubble = bubbleBack->gameObject().addComponent<BossBubbleUI>();
     bubble->_text = text("Text", &bubbleBack->gameObject(), 24, {350.f, 100.f}, {});
     bubble->_text->setColor({0.15f, 0.12f, 0.1f, 1.f});

@@ -1,4 +1,4 @@
-#include "render/testing/label_ink.h"
+#include "render/label_ink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "render/offscreen_renderer.h"
 
-namespace qm::render::testing {
+namespace qm::render {
 
 namespace {
 
@@ -113,9 +113,9 @@ LabelInk checkLabelInk(engine::Engine& engine, engine::Text& label, int width, i
     return out;
 }
 
-}  // namespace qm::render::testing
+}  // namespace qm::render
 
-namespace qm::render::testing {
+namespace qm::render {
 
 namespace {
 
@@ -180,19 +180,22 @@ bool outside(Box inner, Box outer) {
 }
 
 std::string describe(const ScreenLabel& l) {
-    std::string text = l.text->text();
-    if (text.size() > 40)
-        text = text.substr(0, 40) + "...";
-    for (char& c : text)
-        if (c == '\n')
-            c = ' ';
-    return l.name + " \"" + text + "\"";
+    const std::string& full = l.text->text();
+    std::string out = l.name;
+    out += " \"";
+    out.append(full, 0, std::min<std::size_t>(full.size(), 40));
+    if (full.size() > 40)
+        out += "...";
+    out += '"';
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(l.name.size()), out.end(), '\n', ' ');
+    return out;
 }
 
 }  // namespace
 
 std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, int height,
-                                           const std::vector<std::string>& skip) {
+                                           const std::vector<std::string>& skip,
+                                           const std::vector<std::string>& overlays) {
     std::vector<std::string> out;
     OffscreenRenderer target(width, height);
     if (const std::string error = target.render(engine); !error.empty())
@@ -201,6 +204,9 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
     const float h = static_cast<float>(height);
     const Box screen{0.f, 0.f, static_cast<float>(width), h};
 
+    const auto under = [](const std::vector<std::string>& roots, const std::string& path) {
+        return std::any_of(roots.begin(), roots.end(), [&](const std::string& r) { return path.starts_with(r); });
+    };
     std::vector<ScreenLabel> labels;
     const std::vector<engine::DrawItem>& list = engine.canvases().drawList();
     for (std::size_t at = 0; at < list.size(); ++at) {
@@ -211,7 +217,7 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
         ScreenLabel l;
         l.text = text;
         l.name = text->gameObject().path();
-        if (std::any_of(skip.begin(), skip.end(), [&](const std::string& s) { return l.name.starts_with(s); }))
+        if (under(skip, l.name))
             continue;
         Box clip = screen;
         if (d.clipped)
@@ -236,7 +242,7 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
             const engine::DrawItem& c = list[above];
             // What another canvas draws over it is another layer (a popup, a toast).
             if (c.canvas != d.canvas || dynamic_cast<engine::Text*>(c.graphic) || c.tint.a <= 0.f ||
-                c.graphic->color().a <= 0.f)
+                c.graphic->color().a <= 0.f || under(overlays, c.graphic->gameObject().path()))
                 continue;
             Box box{c.screenRect.xMin(), h - c.screenRect.yMax(), c.screenRect.xMax(), h - c.screenRect.yMin()};
             if (c.clipped)
@@ -330,4 +336,4 @@ std::vector<std::string> checkScreenLabels(engine::Engine& engine, int width, in
     return out;
 }
 
-}  // namespace qm::render::testing
+}  // namespace qm::render
